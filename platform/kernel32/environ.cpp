@@ -1,0 +1,218 @@
+/* The process's environment block.  It starts as the host environment (or
+   the block a parent passed) and is the layer's own afterwards: libc's
+   environ is not consulted again. */
+#include "k32.h"
+
+#include <vector>
+
+extern char **environ;
+
+namespace {
+
+std::mutex env_lock;
+std::vector<k32::wstring> entries; /* "name=value" */
+bool env_ready;
+
+/* The name part of an entry; entries such as "=C:=C:\x" have a name that
+   starts with '='. */
+k32::wstring_view name_part(const k32::wstring &e)
+{
+    size_t eq = e.find('=', 1);
+    return eq == k32::wstring::npos ? k32::wstring_view(e) : k32::wstring_view(e).substr(0, eq);
+}
+
+void init_locked()
+{
+    if (env_ready)
+        return;
+    env_ready = true;
+    for (char **p = environ; p && *p; p++)
+        entries.push_back(k32::utf8_to_wide(*p));
+    /* The temporary directories of the machine, in Windows form. */
+    for (const char16_t *var : {u"TMP", u"TEMP"}) {
+        k32::wstring e = k32::wstring(var) + u"=" + k32::temp_dir();
+        bool found = false;
+        for (auto &x : entries)
+            if (k32::equal_nocase(name_part(x), var))
+                x = e, found = true;
+        if (!found)
+            entries.push_back(e);
+    }
+}
+
+std::vector<k32::wstring>::iterator find_locked(k32::wstring_view name)
+{
+    init_locked();
+    for (auto it = entries.begin(); it != entries.end(); ++it)
+        if (k32::equal_nocase(name_part(*it), name))
+            return it;
+    return entries.end();
+}
+
+} // namespace
+
+bool k32::env_get(wstring_view name, wstring &value)
+{
+    std::lock_guard g(env_lock);
+    auto it = find_locked(name);
+    if (it == entries.end())
+        return false;
+    value = it->substr(name_part(*it).size() + 1);
+    return true;
+}
+
+void k32::env_set(wstring_view name, const WCHAR *value)
+{
+    std::lock_guard g(env_lock);
+    auto it = find_locked(name);
+    if (!value) {
+        if (it != entries.end())
+            entries.erase(it);
+        return;
+    }
+    wstring e = wstring(name) + u"=" + value;
+    if (it != entries.end())
+        *it = e;
+    else
+        entries.push_back(e);
+}
+
+k32::wstring k32::env_block()
+{
+    std::lock_guard g(env_lock);
+    init_locked();
+    wstring block;
+    for (auto &e : entries) {
+        block += e;
+        block.push_back(0);
+    }
+    block.push_back(0);
+    return block;
+}
+
+void k32::env_replace(wstring_view block)
+{
+    std::lock_guard g(env_lock);
+    env_ready = true;
+    entries.clear();
+    size_t i = 0;
+    while (i < block.size() && block[i]) {
+        size_t end = block.find(char16_t(0), i);
+        if (end == wstring_view::npos)
+            end = block.size();
+        entries.emplace_back(block.substr(i, end - i));
+        i = end + 1;
+    }
+}
+
+LPWSTR WINAPI GetEnvironmentStringsW(void)
+{
+    k32::wstring block = k32::env_block();
+    auto *p = (LPWSTR)HeapAlloc(GetProcessHeap(), 0, block.size() * sizeof(WCHAR));
+    if (p)
+        memcpy(p, block.data(), block.size() * sizeof(WCHAR));
+    return p;
+}
+
+LPSTR WINAPI GetEnvironmentStringsA(void)
+{
+    k32::wstring block = k32::env_block();
+    std::string a = k32::wide_to_ansi(block);
+    auto *p = (LPSTR)HeapAlloc(GetProcessHeap(), 0, a.size());
+    if (p)
+        memcpy(p, a.data(), a.size());
+    return p;
+}
+
+BOOL WINAPI FreeEnvironmentStringsW(LPWSTR p) { return HeapFree(GetProcessHeap(), 0, p); }
+BOOL WINAPI FreeEnvironmentStringsA(LPSTR p) { return HeapFree(GetProcessHeap(), 0, p); }
+
+DWORD WINAPI GetEnvironmentVariableW(LPCWSTR name, LPWSTR buf, DWORD size)
+{
+    k32::wstring value;
+    if (!name || !*name || !k32::env_get(name, value)) {
+        SetLastError(ERROR_ENVVAR_NOT_FOUND);
+        return 0;
+    }
+    return k32::copy_out(value, buf, size);
+}
+
+DWORD WINAPI GetEnvironmentVariableA(LPCSTR name, LPSTR buf, DWORD size)
+{
+    k32::wstring value;
+    if (!name || !*name || !k32::env_get(k32::ansi_to_wide(name), value)) {
+        SetLastError(ERROR_ENVVAR_NOT_FOUND);
+        return 0;
+    }
+    return k32::copy_out(k32::wide_to_ansi(value), buf, size);
+}
+
+BOOL WINAPI SetEnvironmentVariableW(LPCWSTR name, LPCWSTR value)
+{
+    if (!name || !*name || k32::wstring_view(name).find('=', 1) != k32::wstring_view::npos) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    k32::env_set(name, value);
+    return TRUE;
+}
+
+BOOL WINAPI SetEnvironmentVariableA(LPCSTR name, LPCSTR value)
+{
+    k32::AnsiArg n(name), v(value);
+    return SetEnvironmentVariableW(n.get(), v.get());
+}
+
+static k32::wstring expand(k32::wstring_view s)
+{
+    k32::wstring out;
+    size_t i = 0;
+    while (i < s.size()) {
+        size_t start = s.find('%', i);
+        if (start == k32::wstring_view::npos) {
+            out += s.substr(i);
+            break;
+        }
+        out += s.substr(i, start - i);
+        size_t end = s.find('%', start + 1);
+        if (end == k32::wstring_view::npos) {
+            out += s.substr(start);
+            break;
+        }
+        k32::wstring value;
+        if (end > start + 1 && k32::env_get(s.substr(start + 1, end - start - 1), value)) {
+            out += value;
+            i = end + 1;
+        } else {
+            /* An unknown name stays, and its closing '%' may open the next. */
+            out += s.substr(start, end - start);
+            i = end;
+        }
+    }
+    return out;
+}
+
+/* Returns the size needed, terminator included, whether or not it fits. */
+DWORD WINAPI ExpandEnvironmentStringsW(LPCWSTR src, LPWSTR dst, DWORD size)
+{
+    if (!src) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    k32::wstring out = expand(src);
+    if (dst && out.size() + 1 <= size)
+        memcpy(dst, out.c_str(), (out.size() + 1) * sizeof(WCHAR));
+    return (DWORD)out.size() + 1;
+}
+
+DWORD WINAPI ExpandEnvironmentStringsA(LPCSTR src, LPSTR dst, DWORD size)
+{
+    if (!src) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    std::string out = k32::wide_to_ansi(expand(k32::ansi_to_wide(src)));
+    if (dst && out.size() + 1 <= size)
+        memcpy(dst, out.c_str(), out.size() + 1);
+    return (DWORD)out.size() + 1;
+}

@@ -1,0 +1,229 @@
+/* What the files of kernel32 share: strings, objects and handles, waits,
+   the emulated machine and its paths. */
+#pragma once
+
+#include <windows.h>
+
+#include <string.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace k32 {
+
+/* ---- strings ---- */
+
+using wstring = std::u16string;
+using wstring_view = std::u16string_view;
+
+size_t wlen(const WCHAR *s);
+WCHAR upcase(WCHAR c);
+WCHAR downcase(WCHAR c);
+/* Ordinal comparison without case, as names of files, atoms and variables
+   compare on the platform. */
+int compare_nocase(wstring_view a, wstring_view b);
+bool equal_nocase(wstring_view a, wstring_view b);
+
+/* The ANSI code page (1252) both ways; ansi_to_wide maps every byte. */
+wstring ansi_to_wide(std::string_view s);
+std::string wide_to_ansi(wstring_view s);
+/* Host file names and the host environment are UTF-8. */
+std::string wide_to_utf8(wstring_view s);
+wstring utf8_to_wide(std::string_view s);
+/* NULL stays NULL: the A functions pass their result on as a W string. */
+struct AnsiArg {
+    wstring text;
+    bool null = true;
+    explicit AnsiArg(LPCSTR s) : null(s == nullptr) { if (s) text = ansi_to_wide(s); }
+    LPCWSTR get() const { return null ? nullptr : text.c_str(); }
+};
+
+/* Copies a result into a caller's buffer by the platform's usual size rule:
+   returns the length without terminator when it fits, else the size needed
+   with the terminator, and writes nothing. */
+DWORD copy_out(wstring_view s, LPWSTR buf, DWORD size);
+DWORD copy_out(std::string_view s, LPSTR buf, DWORD size);
+
+/* ---- errors ---- */
+
+DWORD error_from_errno(int err);
+inline void set_error(DWORD e) { SetLastError(e); }
+
+/* ---- objects and handles ---- */
+
+/* A kernel object.  Subclasses add their state; the wait mechanism calls the
+   signal methods with wait_mutex held. */
+struct Object {
+    std::atomic<long> refs{0};
+    std::atomic<long> handles{0}; /* open handles to the object */
+    virtual ~Object() = default;
+
+    /* Waitable objects return true from waitable() and answer signaled(). */
+    virtual bool waitable() const { return false; }
+    virtual bool signaled() { return false; }
+    /* A wait was satisfied by this object: auto-reset events reset,
+       semaphores count down, mutexes take their owner. */
+    virtual void acquired() {}
+
+    /* Byte I/O behind ReadFile and WriteFile; return an error code, 0 on
+       success.  access is the mask of the handle used. */
+    virtual DWORD read(DWORD access, void *buf, DWORD len, DWORD *done, OVERLAPPED *ov);
+    virtual DWORD write(DWORD access, const void *buf, DWORD len, DWORD *done, OVERLAPPED *ov);
+    virtual DWORD file_type() { return FILE_TYPE_UNKNOWN; }
+    /* The host descriptor behind the object, for objects that have one. */
+    virtual int host_fd() { return -1; }
+    /* Called when the last handle to the object closes. */
+    virtual void last_handle_closed() {}
+};
+
+/* A byte stream over a host descriptor: standard streams, anonymous pipes. */
+struct FdStream : Object {
+    int fd;
+    bool is_pipe;
+    bool owns_fd;
+    FdStream(int f, bool pipe, bool owns = true) : fd(f), is_pipe(pipe), owns_fd(owns) {}
+    ~FdStream() override;
+    DWORD read(DWORD access, void *buf, DWORD len, DWORD *done, OVERLAPPED *ov) override;
+    DWORD write(DWORD access, const void *buf, DWORD len, DWORD *done, OVERLAPPED *ov) override;
+    DWORD file_type() override { return is_pipe ? FILE_TYPE_PIPE : FILE_TYPE_CHAR; }
+    int host_fd() override { return fd; }
+};
+
+void object_ref(Object *o);
+void object_unref(Object *o);
+
+/* Counted reference to an object. */
+template <class T>
+class Ref {
+  public:
+    Ref() = default;
+    Ref(T *p) : p_(p) { if (p_) object_ref(p_); }
+    Ref(const Ref &r) : Ref(r.p_) {}
+    Ref(Ref &&r) noexcept : p_(std::exchange(r.p_, nullptr)) {}
+    template <class U> Ref(const Ref<U> &r) : Ref(static_cast<T *>(r.get())) {}
+    ~Ref() { if (p_) object_unref(p_); }
+    Ref &operator=(Ref r) { std::swap(p_, r.p_); return *this; }
+    T *get() const { return p_; }
+    T *operator->() const { return p_; }
+    T &operator*() const { return *p_; }
+    explicit operator bool() const { return p_ != nullptr; }
+
+  private:
+    T *p_ = nullptr;
+};
+
+/* Pseudo-handles of the current process and thread. */
+inline HANDLE const current_process_handle = (HANDLE)(LONG_PTR)-1;
+inline HANDLE const current_thread_handle = (HANDLE)(LONG_PTR)-2;
+
+struct HandleEntry {
+    Ref<Object> object;
+    DWORD access = 0;
+    DWORD flags = 0; /* HANDLE_FLAG_* */
+};
+
+/* Handle values are small multiples of 4 and are not reused while open.
+   handle_create takes its own reference; it fails only when the table is
+   full (ERROR_NO_SYSTEM_RESOURCES set, NULL returned). */
+HANDLE handle_create(Object *o, DWORD access, bool inherit);
+/* Puts an object at a given value (a child process rebuilding the handles it
+   inherited); false when the value is taken. */
+bool handle_create_at(HANDLE h, Object *o, DWORD access, DWORD flags);
+/* Looks a handle up (pseudo-handles included); sets ERROR_INVALID_HANDLE and
+   returns false when it is not open.  Never dereferences the value. */
+bool handle_lookup(HANDLE h, HandleEntry *out);
+bool handle_close(HANDLE h);
+/* Every open handle, for a child process that inherits them. */
+void handle_enumerate(void (*cb)(HANDLE, const HandleEntry &, void *), void *ctx);
+template <class F> void handle_for_each(F &&f)
+{
+    handle_enumerate([](HANDLE h, const HandleEntry &e, void *c) { (*static_cast<F *>(c))(h, e); }, &f);
+}
+
+/* The object behind a handle when it has type T, else ERROR_INVALID_HANDLE. */
+template <class T>
+Ref<T> handle_get(HANDLE h, DWORD *access = nullptr)
+{
+    HandleEntry e;
+    if (!handle_lookup(h, &e))
+        return {};
+    T *t = dynamic_cast<T *>(e.object.get());
+    if (!t) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return {};
+    }
+    if (access)
+        *access = e.access;
+    return Ref<T>(t);
+}
+
+/* Objects of the pseudo-handles; process.cpp and thread.cpp own them. */
+Ref<Object> current_process_object();
+Ref<Object> current_thread_object();
+
+/* ---- waits ---- */
+
+/* One lock and one condition serve every waitable object of the process:
+   change an object's signal state with wait_mutex held, then wait_wake(). */
+extern std::mutex wait_mutex;
+void wait_wake();
+using clock = std::chrono::steady_clock;
+clock::time_point deadline_after(DWORD ms);
+/* Blocks the calling thread with wait_mutex held until woken or the deadline
+   passes; returns false at the deadline.  Suspension and termination of the
+   thread by others take effect here (thread_checkpoint). */
+bool wait_block(std::unique_lock<std::mutex> &lock, clock::time_point deadline, bool infinite);
+/* Where a thread that others suspended or terminated stops; called with
+   wait_mutex held by every blocking call of the layer. */
+void thread_checkpoint(std::unique_lock<std::mutex> &lock);
+
+/* ---- the emulated machine ---- */
+
+/* Host directory of drive C:, created with the Windows tree on first use. */
+const std::string &machine_root();
+/* Windows forms of the machine's directories, without trailing backslash. */
+const wstring &windows_dir();
+const wstring &system_dir();
+const wstring &temp_dir();
+
+/* ---- paths ---- */
+
+/* The current directory in Windows form, without trailing backslash unless it
+   is a root. */
+wstring current_dir();
+void set_current_dir(const wstring &dir);
+
+/* Full Windows path of a name, by the platform's rules (relative, drive
+   relative, rooted, "." and "..", both separators).  Returns false with an
+   error code for names that have no full form. */
+bool full_path(wstring_view name, wstring &out, DWORD *error);
+
+/* Host path of a full Windows path on the machine.  Each component is found
+   exactly or, failing that, without case; components that do not exist are
+   kept as given.  Nothing outside the machine root can be named: links are
+   not followed and ".." never passes the root.  Returns an error code. */
+enum class Lookup {
+    existing,     /* the whole path must exist */
+    parent,       /* the directory must exist, the last name may not */
+};
+DWORD host_path(wstring_view full, Lookup mode, std::string &out);
+/* Both steps at once, for a name as the caller gave it. */
+DWORD resolve(LPCWSTR name, Lookup mode, std::string &host, wstring *full = nullptr);
+/* Windows form of a host path inside the root, or empty when it lies outside. */
+wstring windows_path_of(const std::string &host);
+
+/* ---- environment ---- */
+
+/* The process's environment block; names compare without case. */
+bool env_get(wstring_view name, wstring &value);
+void env_set(wstring_view name, const WCHAR *value);
+/* The block as "name=value\0...\0\0". */
+wstring env_block();
+void env_replace(wstring_view block);
+
+} // namespace k32

@@ -1,0 +1,109 @@
+/* The temporary path and temporary file names. */
+#include "k32.h"
+
+#include <errno.h>
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <time.h>
+#include <unistd.h>
+
+/* The first of TMP, TEMP and USERPROFILE that is set, else the Windows
+   directory; made full, with a trailing backslash. */
+static k32::wstring temp_path()
+{
+    k32::wstring value;
+    for (const char16_t *var : {u"TMP", u"TEMP", u"USERPROFILE"})
+        if (k32::env_get(var, value))
+            break;
+    if (value.empty())
+        value = k32::windows_dir();
+    k32::wstring full;
+    DWORD err;
+    if (!k32::full_path(value, full, &err))
+        full = k32::windows_dir();
+    if (full.back() != '\\')
+        full.push_back('\\');
+    return full;
+}
+
+DWORD WINAPI GetTempPathW(DWORD size, LPWSTR buf) { return k32::copy_out(temp_path(), buf, size); }
+DWORD WINAPI GetTempPathA(DWORD size, LPSTR buf) { return k32::copy_out(k32::wide_to_ansi(temp_path()), buf, size); }
+
+UINT WINAPI GetTempFileNameW(LPCWSTR dir, LPCWSTR prefix, UINT unique, LPWSTR buf)
+{
+    if (!dir || !buf) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    k32::wstring base(dir);
+    if (base.empty() || (base.back() != '\\' && base.back() != '/'))
+        base.push_back('\\');
+    if (prefix)
+        base += k32::wstring(prefix).substr(0, 3);
+    std::string host_dir;
+    DWORD err = k32::resolve(dir, k32::Lookup::existing, host_dir);
+    struct stat st;
+    if (err || stat(host_dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+        SetLastError(ERROR_DIRECTORY);
+        return 0;
+    }
+    auto name_for = [&](UINT n) {
+        char hex[8];
+        snprintf(hex, sizeof hex, "%X", n & 0xffff);
+        return base + k32::ansi_to_wide(hex) + u".tmp";
+    };
+    if (unique) {
+        k32::wstring name = name_for(unique);
+        if (name.size() >= MAX_PATH) {
+            SetLastError(ERROR_BUFFER_OVERFLOW);
+            return 0;
+        }
+        memcpy(buf, name.c_str(), (name.size() + 1) * sizeof(WCHAR));
+        return unique & 0xffff;
+    }
+    /* Unique number 0: try numbers from a varying start until a new file
+       can be made. */
+    struct timespec ts;
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    UINT start = (UINT)((ts.tv_nsec / 1000 + getpid()) & 0xffff);
+    for (UINT i = 0; i < 0x10000; i++) {
+        UINT n = (start + i) & 0xffff;
+        if (n == 0)
+            continue;
+        k32::wstring name = name_for(n);
+        if (name.size() >= MAX_PATH) {
+            SetLastError(ERROR_BUFFER_OVERFLOW);
+            return 0;
+        }
+        std::string host;
+        if (k32::resolve(name.c_str(), k32::Lookup::parent, host))
+            continue;
+        int fd = open(host.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+        if (fd < 0) {
+            if (errno == EEXIST)
+                continue;
+            SetLastError(k32::error_from_errno(errno));
+            return 0;
+        }
+        close(fd);
+        memcpy(buf, name.c_str(), (name.size() + 1) * sizeof(WCHAR));
+        return n;
+    }
+    SetLastError(ERROR_FILE_EXISTS);
+    return 0;
+}
+
+UINT WINAPI GetTempFileNameA(LPCSTR dir, LPCSTR prefix, UINT unique, LPSTR buf)
+{
+    if (!dir || !buf) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    k32::AnsiArg wdir(dir), wprefix(prefix);
+    WCHAR wbuf[MAX_PATH];
+    UINT n = GetTempFileNameW(wdir.get(), wprefix.get(), unique, wbuf);
+    if (n)
+        strcpy(buf, k32::wide_to_ansi(wbuf).c_str());
+    return n;
+}

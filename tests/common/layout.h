@@ -1,0 +1,13 @@
+/* Build-time layout quantities of the layout tests. */
+#pragma once
+
+#include <stddef.h>
+
+template <class T> struct layout_probe {
+    char pad;
+    T value;
+};
+
+/* The alignment the compiler gives a type, or a field inside its structure. */
+#define TYPE_ALIGNMENT(type) offsetof(layout_probe<__typeof__(type)>, value)
+#define FIELD_ALIGNMENT(type, field) TYPE_ALIGNMENT(((type *)0)->field)

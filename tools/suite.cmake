@@ -1,0 +1,19 @@
+# Suite cases: one CTest case per program and test, labelled "suite" and with
+# the program's library, run by run_case in a fresh machine root.
+set(VORQ_EXPECTATIONS ${CMAKE_SOURCE_DIR}/tests/expectations.txt)
+
+# suite_case(<program> <test> <minimum checks> [TIMEOUT <seconds>] [ARGS ...])
+function(suite_case program test min_checks)
+  cmake_parse_arguments(S "" "TIMEOUT" "ARGS" ${ARGN})
+  if(NOT S_TIMEOUT)
+    set(S_TIMEOUT 600)
+  endif()
+  string(REGEX REPLACE "_tests$" "" library ${program})
+  set(name "${program} ${test}")
+  add_test(NAME ${name}
+    COMMAND run_case --program $<TARGET_FILE:${program}> --name ${program} --test ${test}
+            --min-checks ${min_checks} --expectations ${VORQ_EXPECTATIONS}
+            --work ${CMAKE_BINARY_DIR}/suite --timeout ${S_TIMEOUT} -- ${S_ARGS})
+  math(EXPR limit "${S_TIMEOUT} + 60")
+  set_tests_properties(${name} PROPERTIES LABELS "suite;${library}" TIMEOUT ${limit})
+endfunction()

@@ -217,6 +217,28 @@ DWORD resolve(LPCWSTR name, Lookup mode, std::string &host, wstring *full = null
 /* Windows form of a host path inside the root, or empty when it lies outside. */
 wstring windows_path_of(const std::string &host);
 
+/* ---- opening names ---- */
+
+/* What CreateFile was asked for. */
+struct OpenRequest {
+    wstring_view name;   /* as the caller gave it */
+    DWORD access;
+    DWORD share;
+    LPSECURITY_ATTRIBUTES sa;
+    DWORD creation;
+    DWORD flags;         /* attributes and FILE_FLAG_* */
+};
+
+/* Names outside the file system (devices, pipes, mailslots) belong to the
+   files that implement them: an opener returns false for a name it does not
+   own, else true with *result set (INVALID_HANDLE_VALUE and the last error
+   on failure).  Openers register from a static initializer. */
+using Opener = bool (*)(const OpenRequest &req, HANDLE *result);
+void register_opener(Opener opener);
+struct OpenerRegistration {
+    explicit OpenerRegistration(Opener opener) { register_opener(opener); }
+};
+
 /* ---- environment ---- */
 
 /* The process's environment block; names compare without case. */

@@ -23,6 +23,14 @@ typedef struct {
 } NUMPARSE;
 
 /* ---- BSTR ---- */
+WINOLEAUTAPI_T(BSTR) SysAllocString(const OLECHAR *);
+WINOLEAUTAPI_T(BSTR) SysAllocStringLen(const OLECHAR *, UINT);
+WINOLEAUTAPI_T(BSTR) SysAllocStringByteLen(LPCSTR, UINT);
+WINOLEAUTAPI_T(INT) SysReAllocString(BSTR *, const OLECHAR *);
+WINOLEAUTAPI_T(int) SysReAllocStringLen(BSTR *, const OLECHAR *, UINT);
+WINOLEAUTAPI_T(void) SysFreeString(BSTR);
+WINOLEAUTAPI_T(UINT) SysStringLen(BSTR);
+WINOLEAUTAPI_T(UINT) SysStringByteLen(BSTR);
 
 /* ---- VARIANT life cycle ---- */
 

@@ -523,6 +523,11 @@ typedef struct _TIME_ZONE_INFORMATION {
 #define TIME_ZONE_ID_UNKNOWN 0
 #define TIME_ZONE_ID_STANDARD 1
 #define TIME_ZONE_ID_DAYLIGHT 2
+WINBASEAPI void WINAPI GetSystemTime(LPSYSTEMTIME);
+WINBASEAPI void WINAPI GetSystemTimeAsFileTime(LPFILETIME);
+WINBASEAPI DWORD WINAPI GetTickCount(void);
+WINBASEAPI BOOL WINAPI QueryPerformanceCounter(LARGE_INTEGER *);
+WINBASEAPI BOOL WINAPI QueryPerformanceFrequency(LARGE_INTEGER *);
 
 /* ---- serial ports ---- */
 typedef struct _DCB {

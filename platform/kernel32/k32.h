@@ -117,6 +117,17 @@ class Ref {
     T *p_ = nullptr;
 };
 
+/* What ResumeThread, SuspendThread and GetExitCodeThread work on: threads
+   of this process, and the stand-in for a child process's main thread. */
+struct ThreadBase : Object {
+    virtual DWORD thread_id() = 0;
+    /* Return an error code; *previous gets the suspend count before. */
+    virtual DWORD suspend(DWORD *previous) = 0;
+    virtual DWORD resume(DWORD *previous) = 0;
+    /* STILL_ACTIVE while the thread runs. */
+    virtual DWORD exit_code() = 0;
+};
+
 /* Pseudo-handles of the current process and thread. */
 inline HANDLE const current_process_handle = (HANDLE)(LONG_PTR)-1;
 inline HANDLE const current_thread_handle = (HANDLE)(LONG_PTR)-2;

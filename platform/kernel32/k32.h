@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace k32 {
 
@@ -58,6 +59,8 @@ inline void set_error(DWORD e) { SetLastError(e); }
 
 /* A kernel object.  Subclasses add their state; the wait mechanism calls the
    signal methods with wait_mutex held. */
+struct InheritedObject;
+
 struct Object {
     std::atomic<long> refs{0};
     std::atomic<long> handles{0}; /* open handles to the object */
@@ -79,6 +82,11 @@ struct Object {
     virtual int host_fd() { return -1; }
     /* Called when the last handle to the object closes. */
     virtual void last_handle_closed() {}
+    /* Describes the object for a child process that inherits a handle to
+       it (see "processes" below); false when it has no form of its own.
+       An object without one that has a host descriptor reaches the child
+       as a byte stream over that descriptor. */
+    virtual bool inherit(InheritedObject &) { return false; }
 };
 
 /* A byte stream over a host descriptor: standard streams, anonymous pipes. */
@@ -258,5 +266,82 @@ void env_set(wstring_view name, const WCHAR *value);
 /* The block as "name=value\0...\0\0". */
 wstring env_block();
 void env_replace(wstring_view block);
+
+/* ---- processes ---- */
+
+/* What a child process needs to make an inherited object again: the kind
+   of object, bytes of state and the host descriptors it uses (the child
+   sees them at other numbers).  Each kind has a maker, registered from a
+   static initializer, that the child calls at start-up. */
+struct InheritedObject {
+    std::string kind;
+    std::string data;
+    std::vector<int> fds;
+};
+using ObjectMaker = Object *(*)(const InheritedObject &);
+void register_object_maker(const char *kind, ObjectMaker maker);
+struct ObjectMakerRegistration {
+    ObjectMakerRegistration(const char *kind, ObjectMaker maker) { register_object_maker(kind, maker); }
+};
+/* Makes an inherited object again, or returns null (the descriptors are
+   then closed). */
+Object *make_inherited(const InheritedObject &rec);
+
+/* The hand-off from a parent to its child (handoff.cpp): all that the
+   child's start-up needs, written to a descriptor the child inherits.
+   Descriptors travel beside it; the record names them by index. */
+struct HandOffString {
+    bool null = true;
+    std::string a;
+    wstring w;
+};
+struct HandOff {
+    std::string machine_root;
+    std::string launch_dir;   /* where relative program names start */
+    std::string command_line_a;
+    wstring command_line_w;
+    HandOffString desktop, title;
+    DWORD x = 0, y = 0, x_size = 0, y_size = 0, x_chars = 0, y_chars = 0, fill = 0, flags = 0;
+    WORD show = 0;
+    DWORD std_handles[3] = {};
+    DWORD creation_flags = 0;
+    wstring environment;      /* the block, "name=value\0...\0" */
+    wstring current_dir;
+    int console = -1;         /* descriptor index of a shared console */
+    int gate = -1;            /* read end that a suspended start waits on */
+    int debug = -1;           /* socket to the debugger */
+    struct Handle {
+        DWORD value, access, flags;
+        InheritedObject object; /* fds hold descriptor indices */
+    };
+    std::vector<Handle> handles;
+    std::vector<int> fds;     /* the parent's descriptors, in index order */
+};
+std::string handoff_encode(const HandOff &h);
+bool handoff_decode(std::string_view bytes, HandOff &h);
+/* Where the child finds descriptor index 0; the record itself is below. */
+inline constexpr int handoff_record_fd = 3;
+inline constexpr int handoff_first_fd = 4;
+/* The argument that tells a program it is a child: "--vorq-child". */
+extern const char handoff_argument[];
+
+/* The host directory the first process of the tree started in, where a
+   relative host name of a program begins (process.cpp). */
+const std::string &launch_dir();
+
+/* The console (console.cpp).  A process has its own console, made when
+   first used, shares its parent's, or has none (a detached child). */
+enum class ConsoleStart { own, shared, none };
+void console_start(ConsoleStart how, int shared_fd);
+/* The descriptor of the process's console for a child to share, made now
+   if need be; -1 when the process has none. */
+int console_share_fd();
+
+/* Debugging of child processes (debug.cpp).  A debugged child reports its
+   start over a socket and waits until its debugger continues; the parent
+   follows the socket until the child closes it, then reports the exit. */
+void debug_report_start(int fd);
+void debug_follow(int fd, DWORD pid, DWORD tid, Object *process, Object *thread);
+void debug_post_exit(DWORD pid, DWORD tid, DWORD code);
 
 } // namespace k32

@@ -1,8 +1,13 @@
 /* The current process: start-up, command line, standard handles, exit. */
 #include "k32.h"
 
-#include <sys/stat.h>
+#include <errno.h>
+#include <fcntl.h>
+#include <limits.h>
+#include <signal.h>
 #include <stdio.h>
+#include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <vector>
@@ -19,6 +24,10 @@ struct Process : k32::Object {
 std::string command_line_a;
 k32::wstring command_line_w;
 HANDLE std_handles[3];
+std::string launch;
+/* What GetStartupInfo reports: the parent's record for a child, nothing
+   for a process started on its own. */
+k32::HandOff startup;
 
 /* Quotes one argument so that split_command_line gives it back. */
 std::string quote(const std::string &arg)
@@ -115,20 +124,174 @@ std::vector<std::string> k32_split_command_line(const std::string &line)
     return args;
 }
 
-/* Called by the start-up code before the program's main. */
-extern "C" DECLSPEC_EXPORT void __vorq_startup(int *argc, char ***argv)
+namespace {
+
+std::string read_record(int fd)
 {
+    std::string bytes;
+    char buf[65536];
+    ssize_t n;
+    while ((n = read(fd, buf, sizeof buf)) > 0 || (n < 0 && errno == EINTR))
+        if (n > 0)
+            bytes.append(buf, n);
+    close(fd);
+    return bytes;
+}
+
+/* The machine is the parent's, whatever the environment block says; the
+   setting is read once, so it is put back at once. */
+void use_machine(const std::string &root)
+{
+    const char *old = getenv("VORQ_MACHINE_ROOT");
+    std::string saved = old ? old : "";
+    setenv("VORQ_MACHINE_ROOT", root.c_str(), 1);
+    k32::machine_root();
+    if (old)
+        setenv("VORQ_MACHINE_ROOT", saved.c_str(), 1);
+    else
+        unsetenv("VORQ_MACHINE_ROOT");
+}
+
+void rebuild_handles(const k32::HandOff &h)
+{
+    for (auto &e : h.handles) {
+        k32::InheritedObject rec = e.object;
+        for (int &i : rec.fds)
+            i = h.fds[i];
+        k32::Object *o = k32::make_inherited(rec);
+        if (!o)
+            continue;
+        k32::Ref<k32::Object> keep(o);
+        k32::handle_create_at((HANDLE)(uintptr_t)e.value, o, e.access, e.flags);
+    }
+}
+
+/* Holds the start until the parent resumes the main thread; a parent that
+   goes away first leaves nobody to resume it. */
+void wait_for_resume(int fd)
+{
+    char c;
+    ssize_t n;
+    do
+        n = read(fd, &c, 1);
+    while (n < 0 && errno == EINTR);
+    if (n != 1)
+        _exit(1);
+    close(fd);
+}
+
+std::vector<std::string> child_args;
+std::vector<char *> child_argv;
+
+void start_child(int *argc, char ***argv)
+{
+    k32::HandOff &h = startup;
+    if (!k32::handoff_decode(read_record(k32::handoff_record_fd), h)) {
+        fprintf(stderr, "%s: started as a child without a valid hand-off\n", (*argv)[0]);
+        _exit(2);
+    }
+    /* What was passed is for this process only. */
+    for (int fd : h.fds)
+        fcntl(fd, F_SETFD, FD_CLOEXEC);
+    use_machine(h.machine_root);
+    launch = h.launch_dir;
+    k32::env_replace(h.environment);
+    k32::set_current_dir(h.current_dir);
+    std::string host;
+    if (!k32::resolve(h.current_dir.c_str(), k32::Lookup::existing, host) && chdir(host.c_str()) != 0)
+        ; /* the layer keeps its own current directory */
+    command_line_a = h.command_line_a;
+    command_line_w = h.command_line_w;
+    child_args = k32_split_command_line(command_line_a);
+    for (auto &a : child_args)
+        child_argv.push_back(a.data());
+    child_argv.push_back(nullptr);
+    *argc = (int)child_args.size();
+    *argv = child_argv.data();
+
+    rebuild_handles(h);
+    if (h.flags & STARTF_USESTDHANDLES)
+        for (int i = 0; i < 3; i++)
+            std_handles[i] = (HANDLE)(uintptr_t)h.std_handles[i];
+    else
+        make_std_handles();
+    if (h.creation_flags & DETACHED_PROCESS)
+        k32::console_start(k32::ConsoleStart::none, -1);
+    else if (h.creation_flags & CREATE_NEW_CONSOLE)
+        k32::console_start(k32::ConsoleStart::own, -1);
+    else if (h.console >= 0)
+        k32::console_start(k32::ConsoleStart::shared, h.fds[h.console]);
+    else
+        k32::console_start(k32::ConsoleStart::none, -1);
+    if (h.gate >= 0)
+        wait_for_resume(h.fds[h.gate]);
+    if (h.debug >= 0)
+        k32::debug_report_start(h.fds[h.debug]);
+}
+
+void start_top_level(int argc, char **argv)
+{
+    char cwd[PATH_MAX];
+    launch = getcwd(cwd, sizeof cwd) ? cwd : "/";
     k32::machine_root();
     k32::current_dir();
     std::string line;
-    for (int i = 0; i < *argc; i++) {
+    for (int i = 0; i < argc; i++) {
         if (i)
             line.push_back(' ');
-        line += quote((*argv)[i]);
+        line += quote(argv[i]);
     }
     command_line_a = line;
     command_line_w = k32::ansi_to_wide(line);
     make_std_handles();
+}
+
+} // namespace
+
+/* Called by the start-up code before the program's main. */
+extern "C" DECLSPEC_EXPORT void __vorq_startup(int *argc, char ***argv)
+{
+    /* A write to a pipe that nobody reads fails with an error, as on the
+       platform, instead of ending the process. */
+    signal(SIGPIPE, SIG_IGN);
+    if (*argc == 2 && !strcmp((*argv)[1], k32::handoff_argument))
+        start_child(argc, argv);
+    else
+        start_top_level(*argc, *argv);
+}
+
+const std::string &k32::launch_dir() { return launch; }
+
+template <class S, class C>
+static void fill_startup(S *si, C *desktop, C *title)
+{
+    const k32::HandOff &h = startup;
+    memset(si, 0, sizeof *si);
+    si->cb = sizeof *si;
+    si->lpDesktop = desktop;
+    si->lpTitle = title;
+    si->dwX = h.x, si->dwY = h.y, si->dwXSize = h.x_size, si->dwYSize = h.y_size;
+    si->dwXCountChars = h.x_chars, si->dwYCountChars = h.y_chars, si->dwFillAttribute = h.fill;
+    si->dwFlags = h.flags, si->wShowWindow = h.show;
+    si->hStdInput = (HANDLE)(uintptr_t)h.std_handles[0];
+    si->hStdOutput = (HANDLE)(uintptr_t)h.std_handles[1];
+    si->hStdError = (HANDLE)(uintptr_t)h.std_handles[2];
+}
+
+void WINAPI GetStartupInfoA(LPSTARTUPINFOA si)
+{
+    if (!si)
+        return;
+    k32::HandOff &h = startup;
+    fill_startup(si, h.desktop.null ? nullptr : h.desktop.a.data(), h.title.null ? nullptr : h.title.a.data());
+}
+
+void WINAPI GetStartupInfoW(LPSTARTUPINFOW si)
+{
+    if (!si)
+        return;
+    k32::HandOff &h = startup;
+    fill_startup(si, h.desktop.null ? nullptr : h.desktop.w.data(), h.title.null ? nullptr : h.title.w.data());
 }
 
 k32::Ref<k32::Object> k32::current_process_object()

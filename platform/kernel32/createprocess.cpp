@@ -1,0 +1,554 @@
+/* Starting child processes.  A child is a copy of one of the suite's own
+   programs (nothing else on the host may be started); it gets the exact
+   command line, start-up information, environment block, directory,
+   inherited handles and console that the caller gives, through a record in
+   a descriptor it inherits.  A thread per child reaps it and signals the
+   process object. */
+#include "k32.h"
+
+#include <errno.h>
+#include <fcntl.h>
+#include <limits.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/mman.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <thread>
+
+namespace {
+
+struct ChildProcess : k32::Object {
+    pid_t pid;
+    bool exited = false; /* these two under wait_mutex */
+    DWORD code = STILL_ACTIVE;
+    explicit ChildProcess(pid_t p) : pid(p) {}
+    bool waitable() const override { return true; }
+    bool signaled() override { return exited; }
+};
+
+/* The child's main thread, as far as the parent can see it: suspended at
+   its start until resumed, then running until the process ends. */
+struct ChildThread : k32::ThreadBase {
+    k32::Ref<ChildProcess> process;
+    DWORD suspend_count; /* these two under wait_mutex */
+    int gate;            /* write end that releases a held start; -1 after */
+    ChildThread(ChildProcess *p, bool suspended, int g) : process(p), suspend_count(suspended), gate(g) {}
+    /* With the last reference gone nobody can resume the child: closing the
+       gate ends it instead of leaving it held for ever. */
+    ~ChildThread() override
+    {
+        if (gate >= 0)
+            close(gate);
+    }
+    bool waitable() const override { return true; }
+    bool signaled() override { return process->exited; }
+    DWORD thread_id() override { return (DWORD)process->pid; }
+
+    DWORD suspend(DWORD *previous) override
+    {
+        std::lock_guard g(k32::wait_mutex);
+        if (gate < 0)
+            return ERROR_NOT_SUPPORTED; /* a child that runs cannot be held */
+        *previous = suspend_count++;
+        return 0;
+    }
+
+    DWORD resume(DWORD *previous) override
+    {
+        std::lock_guard g(k32::wait_mutex);
+        *previous = suspend_count;
+        if (suspend_count && --suspend_count == 0 && gate >= 0) {
+            ssize_t n;
+            do
+                n = ::write(gate, "g", 1);
+            while (n < 0 && errno == EINTR);
+            close(gate);
+            gate = -1;
+        }
+        return 0;
+    }
+
+    DWORD exit_code() override
+    {
+        std::lock_guard g(k32::wait_mutex);
+        return process->exited ? process->code : STILL_ACTIVE;
+    }
+};
+
+/* How a host process ended, as the platform's exit codes say it. */
+DWORD exit_code_of(int status)
+{
+    if (WIFEXITED(status))
+        return (DWORD)WEXITSTATUS(status);
+    switch (WTERMSIG(status)) {
+    case SIGABRT: return 3; /* as the run-time's abort() exits */
+    case SIGSEGV:
+    case SIGBUS: return 0xC0000005; /* access violation */
+    case SIGILL: return 0xC000001D; /* illegal instruction */
+    case SIGFPE: return 0xC0000094; /* integer divide by zero */
+    default: return 0xC000013A;     /* ended from outside */
+    }
+}
+
+void monitor(k32::Ref<ChildProcess> process, k32::Ref<ChildThread> thread, int debug)
+{
+    pid_t pid = process->pid;
+    if (debug >= 0) {
+        k32::debug_follow(debug, pid, pid, process.get(), thread.get());
+        close(debug);
+    }
+    thread = {};
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR)
+        ;
+    DWORD code = exit_code_of(status);
+    if (debug >= 0)
+        k32::debug_post_exit(pid, pid, code);
+    {
+        std::lock_guard g(k32::wait_mutex);
+        process->code = code;
+        process->exited = true;
+    }
+    k32::wait_wake();
+}
+
+/* ---- finding the program ---- */
+
+std::string dir_of(const std::string &path)
+{
+    size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string(".") : slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
+const std::string &programs_dir()
+{
+    static const std::string dir = [] {
+        char buf[PATH_MAX];
+        ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+        return n > 0 ? dir_of(std::string(buf, n)) : std::string();
+    }();
+    return dir;
+}
+
+bool is_program(const std::string &path, std::string &out)
+{
+    char real[PATH_MAX];
+    struct stat st;
+    if (!realpath(path.c_str(), real) || stat(real, &st) != 0 || !S_ISREG(st.st_mode) || access(real, X_OK) != 0)
+        return false;
+    if (programs_dir().empty() || dir_of(real) != programs_dir())
+        return false;
+    out = real;
+    return true;
+}
+
+bool ends_with_exe(const std::string &s)
+{
+    return s.size() > 4 && k32::equal_nocase(k32::ansi_to_wide(s.substr(s.size() - 4)), u".exe");
+}
+
+/* The program a name gives: a host path (absolute, or relative to where the
+   process tree started), a path on the machine, or a bare name looked up
+   beside this program; ".exe" may be left off.  Only the suite's own
+   programs qualify. */
+bool find_program(const std::string &name, std::string &out)
+{
+    if (name.empty())
+        return false;
+    std::string path;
+    bool windows = name.find('\\') != std::string::npos || (name.size() >= 2 && name[1] == ':');
+    if (windows) {
+        k32::wstring w = k32::ansi_to_wide(name);
+        if (k32::resolve(w.c_str(), k32::Lookup::existing, path) != 0) {
+            if (!ends_with_exe(name))
+                return false;
+            w.resize(w.size() - 4);
+            if (k32::resolve(w.c_str(), k32::Lookup::existing, path) != 0)
+                return false;
+        }
+    } else if (name[0] == '/') {
+        path = name;
+    } else if (name.find('/') != std::string::npos) {
+        path = k32::launch_dir() + "/" + name;
+    } else {
+        path = programs_dir() + "/" + name;
+    }
+    if (is_program(path, out))
+        return true;
+    return ends_with_exe(path) && is_program(path.substr(0, path.size() - 4), out);
+}
+
+/* The program part of a command line: quoted, or up to the first blank. */
+std::string first_token(const std::string &line)
+{
+    if (!line.empty() && line[0] == '"') {
+        size_t end = line.find('"', 1);
+        return line.substr(1, end == std::string::npos ? std::string::npos : end - 1);
+    }
+    return line.substr(0, line.find_first_of(" \t"));
+}
+
+/* ---- what the child gets ---- */
+
+/* The parts of a request that differ between the A and W forms. */
+struct Request {
+    std::string program;  /* as named by the caller */
+    std::string command_a;
+    k32::wstring command_w;
+    k32::HandOffString desktop, title;
+    const void *environment;
+    bool wide_environment;
+    LPCWSTR directory;
+};
+
+template <class C>
+k32::HandOffString text_of(const C *s)
+{
+    k32::HandOffString t;
+    t.null = !s;
+    if constexpr (sizeof(C) == 1) {
+        if (s)
+            t.a = s, t.w = k32::ansi_to_wide(s);
+    } else {
+        if (s)
+            t.w = s, t.a = k32::wide_to_ansi(s);
+    }
+    return t;
+}
+
+template <class C>
+k32::wstring block_of(const C *p)
+{
+    k32::wstring block;
+    while (*p) {
+        size_t n = 0;
+        while (p[n])
+            n++;
+        if constexpr (sizeof(C) == 1)
+            block += k32::ansi_to_wide(std::string_view(p, n));
+        else
+            block.append(p, n);
+        block.push_back(0);
+        p += n + 1;
+    }
+    block.push_back(0);
+    return block;
+}
+
+/* Descriptors the call owns until the child has its copies. */
+struct Fds {
+    std::vector<int> list;
+    ~Fds()
+    {
+        for (int fd : list)
+            if (fd >= 0)
+                close(fd);
+    }
+    /* A copy of a descriptor, or -1. */
+    int copy(int fd)
+    {
+        int c = fd < 0 ? -1 : fcntl(fd, F_DUPFD_CLOEXEC, 0);
+        list.push_back(c);
+        return c;
+    }
+    int keep(int fd)
+    {
+        list.push_back(fd);
+        return fd;
+    }
+};
+
+/* A descriptor the parent keeps once the child runs. */
+struct Owned {
+    int fd = -1;
+    ~Owned()
+    {
+        if (fd >= 0)
+            close(fd);
+    }
+    int release() { return std::exchange(fd, -1); }
+};
+
+bool is_directory(const std::string &host)
+{
+    struct stat st;
+    return stat(host.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+DWORD child_directory(LPCWSTR dir, k32::wstring &out)
+{
+    if (!dir) {
+        out = k32::current_dir();
+        return 0;
+    }
+    std::string host;
+    if (k32::resolve(dir, k32::Lookup::existing, host, &out) || !is_directory(host))
+        return ERROR_DIRECTORY;
+    if (out.size() > 3 && out.back() == '\\')
+        out.pop_back();
+    return 0;
+}
+
+void add_inherited(k32::HandOff &h, Fds &fds, std::vector<int> &sources)
+{
+    k32::handle_for_each([&](HANDLE value, const k32::HandleEntry &e) {
+        if (!(e.flags & HANDLE_FLAG_INHERIT))
+            return;
+        k32::InheritedObject rec;
+        if (!e.object->inherit(rec)) {
+            int fd = e.object->host_fd();
+            if (fd < 0)
+                return; /* nothing of it can reach another process */
+            rec.kind = "stream";
+            rec.fds = {fd};
+        }
+        k32::HandOff::Handle out{(DWORD)(uintptr_t)value, e.access, e.flags, {rec.kind, rec.data, {}}};
+        for (int fd : rec.fds) {
+            out.object.fds.push_back((int)sources.size());
+            sources.push_back(fds.copy(fd));
+        }
+        h.handles.push_back(std::move(out));
+    });
+}
+
+/* The host descriptor behind a standard handle that the child is given. */
+int std_source(HANDLE h)
+{
+    k32::HandleEntry e;
+    DWORD error = GetLastError();
+    int fd = k32::handle_lookup(h, &e) ? e.object->host_fd() : -1;
+    SetLastError(error);
+    return fd;
+}
+
+std::vector<std::string> environment_for_host(const k32::wstring &block)
+{
+    std::vector<std::string> env;
+    for (size_t i = 0; i < block.size() && block[i];) {
+        size_t end = block.find(char16_t(0), i);
+        env.push_back(k32::wide_to_utf8(k32::wstring_view(block).substr(i, end - i)));
+        i = end + 1;
+    }
+    return env;
+}
+
+/* Moves a descriptor above every number the child's layout uses, so that
+   putting one in place never overwrites another still to be placed. */
+int lift(int fd, int limit, Fds &fds)
+{
+    if (fd < 0 || fd >= limit)
+        return fd;
+    return fds.keep(fcntl(fd, F_DUPFD_CLOEXEC, limit));
+}
+
+BOOL create_process(const Request &req, LPSECURITY_ATTRIBUTES psa, LPSECURITY_ATTRIBUTES tsa, BOOL inherit,
+                    DWORD flags, const STARTUPINFOA *si, LPPROCESS_INFORMATION pi)
+{
+    if (!si || !pi || ((flags & DETACHED_PROCESS) && (flags & CREATE_NEW_CONSOLE))) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    std::string program;
+    if (!find_program(req.program, program)) {
+        SetLastError(ERROR_FILE_NOT_FOUND);
+        return FALSE;
+    }
+    k32::HandOff h;
+    if (DWORD err = child_directory(req.directory, h.current_dir)) {
+        SetLastError(err);
+        return FALSE;
+    }
+    h.machine_root = k32::machine_root();
+    h.launch_dir = k32::launch_dir();
+    h.command_line_a = req.command_a;
+    h.command_line_w = req.command_w;
+    h.desktop = req.desktop;
+    h.title = req.title;
+    h.x = si->dwX, h.y = si->dwY, h.x_size = si->dwXSize, h.y_size = si->dwYSize;
+    h.x_chars = si->dwXCountChars, h.y_chars = si->dwYCountChars, h.fill = si->dwFillAttribute;
+    h.flags = si->dwFlags, h.show = si->wShowWindow;
+    h.std_handles[0] = (DWORD)(uintptr_t)si->hStdInput;
+    h.std_handles[1] = (DWORD)(uintptr_t)si->hStdOutput;
+    h.std_handles[2] = (DWORD)(uintptr_t)si->hStdError;
+    h.creation_flags = flags;
+    if (!req.environment)
+        h.environment = k32::env_block();
+    else if (req.wide_environment)
+        h.environment = block_of((const WCHAR *)req.environment);
+    else
+        h.environment = block_of((const char *)req.environment);
+
+    Fds fds;
+    std::vector<int> sources; /* by descriptor index */
+    if (inherit)
+        add_inherited(h, fds, sources);
+    if (!(flags & (DETACHED_PROCESS | CREATE_NEW_CONSOLE))) {
+        int con = k32::console_share_fd();
+        if (con >= 0) {
+            h.console = (int)sources.size();
+            sources.push_back(fds.copy(con));
+        }
+    }
+    Owned gate, debug; /* the parent's ends */
+    if (flags & CREATE_SUSPENDED) {
+        int p[2];
+        if (pipe2(p, O_CLOEXEC) != 0) {
+            SetLastError(k32::error_from_errno(errno));
+            return FALSE;
+        }
+        gate.fd = p[1];
+        h.gate = (int)sources.size();
+        sources.push_back(fds.keep(p[0]));
+    }
+    if (flags & (DEBUG_PROCESS | DEBUG_ONLY_THIS_PROCESS)) {
+        int p[2];
+        if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, p) != 0) {
+            SetLastError(k32::error_from_errno(errno));
+            return FALSE;
+        }
+        debug.fd = p[0];
+        h.debug = (int)sources.size();
+        sources.push_back(fds.keep(p[1]));
+    }
+    for (int fd : sources)
+        if (fd < 0) {
+            SetLastError(ERROR_TOO_MANY_OPEN_FILES);
+            return FALSE;
+        }
+    h.fds = sources;
+    int std_fds[3] = {-1, -1, -1};
+    if (inherit && (si->dwFlags & STARTF_USESTDHANDLES)) {
+        HANDLE given[3] = {si->hStdInput, si->hStdOutput, si->hStdError};
+        for (int i = 0; i < 3; i++)
+            std_fds[i] = fds.copy(std_source(given[i]));
+    }
+
+    std::string record = k32::handoff_encode(h);
+    int record_fd = fds.keep(memfd_create("vorq-hand-off", MFD_CLOEXEC));
+    bool written = record_fd >= 0 && write(record_fd, record.data(), record.size()) == (ssize_t)record.size() &&
+                   lseek(record_fd, 0, SEEK_SET) == 0;
+
+    int limit = k32::handoff_first_fd + (int)sources.size();
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, lift(record_fd, limit, fds), k32::handoff_record_fd);
+    for (size_t i = 0; i < sources.size(); i++)
+        if (sources[i] >= 0)
+            posix_spawn_file_actions_adddup2(&actions, lift(sources[i], limit, fds), k32::handoff_first_fd + (int)i);
+    for (int i = 0; i < 3; i++)
+        if (std_fds[i] >= 0)
+            posix_spawn_file_actions_adddup2(&actions, lift(std_fds[i], limit, fds), i);
+    posix_spawn_file_actions_addclosefrom_np(&actions, limit);
+    posix_spawnattr_t attr;
+    posix_spawnattr_init(&attr);
+    sigset_t none, pipe_signal;
+    sigemptyset(&none);
+    sigemptyset(&pipe_signal);
+    sigaddset(&pipe_signal, SIGPIPE);
+    posix_spawnattr_setsigmask(&attr, &none);
+    posix_spawnattr_setsigdefault(&attr, &pipe_signal);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+
+    std::vector<std::string> env = environment_for_host(h.environment);
+    std::vector<char *> envp;
+    for (auto &e : env)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::string marker = k32::handoff_argument;
+    char *argv[] = {program.data(), marker.data(), nullptr};
+    pid_t pid = -1;
+    int err = written ? posix_spawn(&pid, program.c_str(), &actions, &attr, argv, envp.data()) : EIO;
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attr);
+    if (err) {
+        SetLastError(k32::error_from_errno(err));
+        return FALSE;
+    }
+
+    auto *process = new ChildProcess(pid);
+    auto *thread = new ChildThread(process, flags & CREATE_SUSPENDED, gate.release());
+    k32::Ref<ChildProcess> process_ref(process);
+    k32::Ref<ChildThread> thread_ref(thread);
+    pi->hProcess = k32::handle_create(process, PROCESS_ALL_ACCESS, psa && psa->bInheritHandle);
+    pi->hThread = k32::handle_create(thread, THREAD_ALL_ACCESS, tsa && tsa->bInheritHandle);
+    pi->dwProcessId = (DWORD)pid;
+    pi->dwThreadId = (DWORD)pid;
+    bool debugged = debug.fd >= 0;
+    std::thread(monitor, process_ref, debugged ? thread_ref : k32::Ref<ChildThread>(), debug.release()).detach();
+    return TRUE;
+}
+
+} // namespace
+
+BOOL WINAPI CreateProcessA(LPCSTR app, LPSTR cmdline, LPSECURITY_ATTRIBUTES psa, LPSECURITY_ATTRIBUTES tsa,
+                           BOOL inherit, DWORD flags, LPVOID env, LPCSTR dir, LPSTARTUPINFOA si,
+                           LPPROCESS_INFORMATION pi)
+{
+    if (!app && !cmdline) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    Request req;
+    req.command_a = cmdline ? cmdline : app;
+    req.command_w = k32::ansi_to_wide(req.command_a);
+    req.program = app ? std::string(app) : first_token(req.command_a);
+    if (si) {
+        req.desktop = text_of(si->lpDesktop);
+        req.title = text_of(si->lpTitle);
+    }
+    req.environment = env;
+    req.wide_environment = flags & CREATE_UNICODE_ENVIRONMENT;
+    k32::AnsiArg wdir(dir);
+    req.directory = wdir.get();
+    return create_process(req, psa, tsa, inherit, flags, si, pi);
+}
+
+BOOL WINAPI CreateProcessW(LPCWSTR app, LPWSTR cmdline, LPSECURITY_ATTRIBUTES psa, LPSECURITY_ATTRIBUTES tsa,
+                           BOOL inherit, DWORD flags, LPVOID env, LPCWSTR dir, LPSTARTUPINFOW si,
+                           LPPROCESS_INFORMATION pi)
+{
+    if (!app && !cmdline) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    Request req;
+    req.command_w = cmdline ? cmdline : app;
+    req.command_a = k32::wide_to_ansi(req.command_w);
+    req.program = app ? k32::wide_to_ansi(app) : first_token(req.command_a);
+    if (si) {
+        req.desktop = text_of(si->lpDesktop);
+        req.title = text_of(si->lpTitle);
+    }
+    req.environment = env;
+    req.wide_environment = flags & CREATE_UNICODE_ENVIRONMENT;
+    req.directory = dir;
+    /* The fields after the strings have the same layout in both forms. */
+    return create_process(req, psa, tsa, inherit, flags, (const STARTUPINFOA *)si, pi);
+}
+
+BOOL WINAPI GetExitCodeProcess(HANDLE h, LPDWORD code)
+{
+    k32::HandleEntry e;
+    if (!k32::handle_lookup(h, &e))
+        return FALSE;
+    if (!code) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    if (e.object.get() == k32::current_process_object().get()) {
+        *code = STILL_ACTIVE;
+        return TRUE;
+    }
+    auto *child = dynamic_cast<ChildProcess *>(e.object.get());
+    if (!child) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return FALSE;
+    }
+    std::lock_guard g(k32::wait_mutex);
+    *code = child->exited ? child->code : STILL_ACTIVE;
+    return TRUE;
+}

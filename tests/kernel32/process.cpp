@@ -281,11 +281,15 @@ static void child_console(HANDLE file)
 
     ok(SetConsoleCP(1252), "Setting CP\n");
     ok(SetConsoleOutputCP(1252), "Setting SB CP\n");
-    ok(SetConsoleMode(in, mode_in ^ 1), "Setting mode (%ld)\n", GetLastError());
-    ok(SetConsoleMode(out, mode_out ^ 1), "Setting mode (%ld)\n", GetLastError());
+    /* Each message shows the last error the call left. */
+    BOOL ret = SetConsoleMode(in, mode_in ^ 1);
+    ok(ret, "Setting mode (%ld)\n", GetLastError());
+    ret = SetConsoleMode(out, mode_out ^ 1);
+    ok(ret, "Setting mode (%ld)\n", GetLastError());
     sbi.dwCursorPosition.X ^= 1;
     sbi.dwCursorPosition.Y ^= 1;
-    ok(SetConsoleCursorPosition(out, sbi.dwCursorPosition), "Setting cursor position (%ld)\n", GetLastError());
+    ret = SetConsoleCursorPosition(out, sbi.dwCursorPosition);
+    ok(ret, "Setting cursor position (%ld)\n", GetLastError());
 }
 
 static void child_stdhandle(HANDLE file)

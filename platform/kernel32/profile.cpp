@@ -1,13 +1,15 @@
 /* Profile (INI) files: "[section]" lines and "key=value" lines below them.
-   Files are read afresh on every call, so what another process wrote is
-   seen at once and there is no cache to flush.  The text is in the ANSI code
-   page; lines may end in CR LF or LF alone.  Names compare without case. */
+   The text is in the ANSI code page; lines may end in CR LF or LF alone.
+   Names compare without case.  The last file read is kept parsed while its
+   size and time stay the same; writing it, or the flush call, drops it. */
 #include "k32.h"
 
 #include <errno.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -123,42 +125,73 @@ DWORD write_lines(LPCWSTR file, const std::vector<wstring> &lines)
     return err;
 }
 
-/* Names for a list: the sections of the file, or the keys of a section. */
-std::vector<wstring> list_names(const std::vector<wstring> &lines, const WCHAR *section)
+/* A file as the readers see it. */
+struct Parsed {
+    struct Section {
+        wstring name;
+        std::vector<std::pair<wstring, wstring>> keys;
+    };
+    std::vector<Section> sections;
+};
+
+std::shared_ptr<const Parsed> parse(const std::vector<wstring> &lines)
 {
-    std::vector<wstring> names;
-    bool inside = false;
+    auto p = std::make_shared<Parsed>();
     for (auto &l : lines) {
         if (auto name = section_name(l)) {
-            inside = section && k32::equal_nocase(*name, section);
-            if (!section)
-                names.emplace_back(*name);
+            p->sections.push_back({wstring(*name), {}});
             continue;
         }
         wstring_view key, value;
-        if (inside && key_line(l, key, value))
-            names.emplace_back(key);
+        if (!p->sections.empty() && key_line(l, key, value)) {
+            /* A value in matching quotes is given without them. */
+            if (value.size() >= 2 && (value[0] == '"' || value[0] == '\'') && value.back() == value[0])
+                value = value.substr(1, value.size() - 2);
+            p->sections.back().keys.emplace_back(key, value);
+        }
     }
-    return names;
+    return p;
 }
 
-std::optional<wstring> find_value(const std::vector<wstring> &lines, wstring_view section, wstring_view key)
+struct Cache {
+    std::string host;
+    struct stat st;
+    std::shared_ptr<const Parsed> parsed;
+};
+std::mutex cache_lock;
+Cache cache;
+
+bool same_file(const struct stat &a, const struct stat &b)
 {
-    bool inside = false;
-    for (auto &l : lines) {
-        if (auto name = section_name(l)) {
-            inside = k32::equal_nocase(*name, section);
-            continue;
-        }
-        wstring_view k, v;
-        if (inside && key_line(l, k, v) && k32::equal_nocase(k, key)) {
-            /* A value in matching quotes is given without them. */
-            if (v.size() >= 2 && (v[0] == '"' || v[0] == '\'') && v.back() == v[0])
-                v = v.substr(1, v.size() - 2);
-            return wstring(v);
-        }
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+           a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+}
+
+void drop_cache()
+{
+    std::lock_guard g(cache_lock);
+    cache = {};
+}
+
+/* The parsed file, or null when it cannot be read. */
+std::shared_ptr<const Parsed> read_parsed(LPCWSTR file)
+{
+    std::string host;
+    struct stat st;
+    if (profile_path(file, k32::Lookup::existing, host) || stat(host.c_str(), &st) != 0)
+        return nullptr;
+    {
+        std::lock_guard g(cache_lock);
+        if (cache.parsed && cache.host == host && same_file(cache.st, st))
+            return cache.parsed;
     }
-    return std::nullopt;
+    std::vector<wstring> lines;
+    if (read_lines(file, lines))
+        return nullptr;
+    auto parsed = parse(lines);
+    std::lock_guard g(cache_lock);
+    cache = {host, st, parsed};
+    return parsed;
 }
 
 /* What a read gives, before it meets the caller's buffer. */
@@ -169,21 +202,29 @@ struct Answer {
 
 Answer lookup(LPCWSTR section, LPCWSTR key, LPCWSTR def, LPCWSTR file)
 {
-    std::vector<wstring> lines;
-    bool have = read_lines(file, lines) == 0;
+    auto parsed = read_parsed(file);
     Answer a;
     if (!section || !key) {
+        /* The names of the sections, or of the keys of one. */
         a.list = true;
-        if (have)
-            for (auto &n : list_names(lines, section))
-                a.text += n + wstring(1, 0);
+        if (parsed)
+            for (auto &sec : parsed->sections) {
+                if (!section)
+                    a.text += sec.name + wstring(1, 0);
+                else if (k32::equal_nocase(sec.name, section))
+                    for (auto &kv : sec.keys)
+                        a.text += kv.first + wstring(1, 0);
+            }
         return a;
     }
-    if (have)
-        if (auto v = find_value(lines, section, key)) {
-            a.text = *v;
-            return a;
-        }
+    if (parsed)
+        for (auto &sec : parsed->sections)
+            if (k32::equal_nocase(sec.name, section))
+                for (auto &kv : sec.keys)
+                    if (k32::equal_nocase(kv.first, key)) {
+                        a.text = kv.second;
+                        return a;
+                    }
     /* The default loses its trailing blanks. */
     wstring_view d = def ? wstring_view(def) : wstring_view();
     while (!d.empty() && d.back() == ' ')
@@ -318,10 +359,11 @@ UINT WINAPI GetPrivateProfileIntA(LPCSTR section, LPCSTR key, INT def, LPCSTR fi
 BOOL WINAPI WritePrivateProfileStringW(LPCWSTR section, LPCWSTR key, LPCWSTR value, LPCWSTR file)
 {
     if (!section) {
-        /* All null asks to flush the cache; every call reads the file
-           afresh, so there is nothing to do. */
-        if (!key && !value)
+        /* All null flushes the cache. */
+        if (!key && !value) {
+            drop_cache();
             return TRUE;
+        }
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
@@ -335,6 +377,7 @@ BOOL WINAPI WritePrivateProfileStringW(LPCWSTR section, LPCWSTR key, LPCWSTR val
     if (err && (!key || !value))
         return TRUE; /* nothing to remove */
     edit(lines, section, key, value);
+    drop_cache();
     err = write_lines(file, lines);
     if (err) {
         SetLastError(err);

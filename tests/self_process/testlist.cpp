@@ -2,8 +2,10 @@
 #include "harness.h"
 
 void entry_profile(void);
+void entry_spawn(void);
 
 const harness_test_entry test_table[] = {
     {"profile", entry_profile},
+    {"spawn", entry_spawn},
     {nullptr, nullptr},
 };

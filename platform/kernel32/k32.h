@@ -228,6 +228,20 @@ DWORD resolve(LPCWSTR name, Lookup mode, std::string &host, wstring *full = null
 /* Windows form of a host path inside the root, or empty when it lies outside. */
 wstring windows_path_of(const std::string &host);
 
+/* 8.3 aliases (shortname.cpp).  short_name gives the alias of the entry
+   named entry (host name) in the host directory host_dir, for
+   GetShortPathName and cAlternateFileName, or empty when the entry's own
+   name is a valid 8.3 name.  find_short_name gives the host name of the
+   entry of host_dir that has the alias, or empty.  An alias is made the
+   first time it is needed and kept while the entry keeps its name, by every
+   process of the machine. */
+bool is_short_name(wstring_view name);
+wstring short_name(const std::string &host_dir, const std::string &entry);
+std::string find_short_name(const std::string &host_dir, wstring_view alias);
+/* A directory was removed: its aliases go with it (device and inode from
+   stat before the removal). */
+void short_names_forget(unsigned long long dev, unsigned long long ino);
+
 /* ---- opening names ---- */
 
 /* What CreateFile was asked for. */

@@ -5,7 +5,8 @@
    same machine, checks it sees the same aliases and that they stay put while
    the directory changes; "confine" checks that no path made of aliases,
    "..", links or a damaged alias table reaches a host file outside the
-   machine.  Fixtures outside the machine are made with host calls. */
+   machine; "fullpath" checks full path names, converted in place.
+   Fixtures outside the machine are made with host calls. */
 #include <assert.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -220,9 +221,73 @@ static void entry_confine(void)
        "LONGDI~1 is '%s' after the table was damaged\n", buf);
 }
 
+/* ---- full path names ---- */
+
+/* The current directory is C:\work\full\sub. */
+static const struct {
+    const char *name, *full, *part; /* part: NULL for none */
+} full_cases[] = {
+    {"a.txt", "C:\\work\\full\\sub\\a.txt", "a.txt"},
+    {".\\a.txt", "C:\\work\\full\\sub\\a.txt", "a.txt"},
+    {"..\\a.txt", "C:\\work\\full\\a.txt", "a.txt"},
+    {"..\\..\\..\\..\\..\\..\\a.txt", "C:\\a.txt", "a.txt"},
+    {"\\a\\b", "C:\\a\\b", "b"},
+    {"/a/b/", "C:\\a\\b\\", NULL},
+    {"c:a", "C:\\work\\full\\sub\\a", "a"},
+    {"C:", "C:\\work\\full\\sub", "sub"},
+    {"C:\\", "C:\\", NULL},
+    {"C:\\..", "C:\\", NULL},
+    {"C:\\a\\.\\b\\..\\c", "C:\\a\\c", "c"},
+    {"D:a", "D:\\a", "a"},
+    {"a\\.", "C:\\work\\full\\sub\\a", "a"},
+    {"a\\..\\", "C:\\work\\full\\sub\\", NULL},
+    {"wild*card?.x", "C:\\work\\full\\sub\\wild*card?.x", "wild*card?.x"},
+};
+
+static void entry_fullpath(void)
+{
+    char buf[MAX_PATH], cwd[MAX_PATH];
+    WCHAR wbuf[MAX_PATH];
+    LPSTR part;
+    LPWSTR wpart;
+    DWORD n;
+
+    CreateDirectoryA("C:\\work\\full", NULL);
+    CreateDirectoryA("C:\\work\\full\\sub", NULL);
+    GetCurrentDirectoryA(sizeof cwd, cwd);
+    ok(SetCurrentDirectoryA("C:\\work\\full\\sub"), "cannot enter C:\\work\\full\\sub\n");
+
+    for (const auto &c : full_cases) {
+        /* In place: the name is the buffer. */
+        lstrcpyA(buf, c.name);
+        part = (LPSTR)1;
+        n = GetFullPathNameA(buf, sizeof buf, buf, &part);
+        ok(n == strlen(c.full) && lstrcmpiA(buf, c.full) == 0, "%s: got '%s' (%lu)\n", c.name, buf, n);
+        if (c.part)
+            ok(part >= buf && part < buf + n && lstrcmpiA(part, c.part) == 0, "%s: wrong file part\n", c.name);
+        else
+            ok(part == NULL, "%s: file part given\n", c.name);
+
+        MultiByteToWideChar(CP_ACP, 0, c.name, -1, wbuf, MAX_PATH);
+        n = GetFullPathNameW(wbuf, MAX_PATH, wbuf, &wpart);
+        WideCharToMultiByte(CP_ACP, 0, wbuf, -1, buf, sizeof buf, NULL, NULL);
+        ok(n == strlen(c.full) && lstrcmpiA(buf, c.full) == 0, "%s: W got '%s' (%lu)\n", c.name, buf, n);
+        ok(c.part ? wpart == wbuf + (strrchr(c.full, '\\') - c.full) + 1 : wpart == NULL, "%s: W file part\n",
+           c.name);
+
+        /* Too small: the size needed, nothing written. */
+        lstrcpyA(buf, "untouched");
+        n = GetFullPathNameA(c.name, (DWORD)strlen(c.full), buf, &part);
+        ok(n == strlen(c.full) + 1 && strcmp(buf, "untouched") == 0, "%s: small buffer gave %lu '%s'\n", c.name, n,
+           buf);
+    }
+    SetCurrentDirectoryA(cwd);
+}
+
 const harness_test_entry test_table[] = {
     {"agree", entry_agree},
     {"assign", entry_assign},
     {"confine", entry_confine},
+    {"fullpath", entry_fullpath},
     {nullptr, nullptr},
 };

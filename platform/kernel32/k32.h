@@ -215,8 +215,8 @@ void set_current_dir(const wstring &dir);
 bool full_path(wstring_view name, wstring &out, DWORD *error);
 
 /* Host path of a full Windows path on the machine.  Each component is found
-   exactly or, failing that, without case; components that do not exist are
-   kept as given.  Nothing outside the machine root can be named: links are
+   exactly or, failing that, without case or as an 8.3 alias; components that
+   do not exist are kept as given.  Nothing outside the machine root can be named: links are
    not followed and ".." never passes the root.  Returns an error code. */
 enum class Lookup {
     existing,     /* the whole path must exist */

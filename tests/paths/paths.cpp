@@ -1,4 +1,4 @@
-/* The layer's own tests of 8.3 aliases and of the machine's boundary.
+/* The layer's own tests of path names, 8.3 aliases and the machine's boundary.
 
    "assign" makes names that share an alias stem, checks their aliases and
    records them in the machine; "agree", run next as another process in the

@@ -60,6 +60,7 @@ static void entry_settings(void)
         {1033, LOCALE_IDIGITS, u"12", ERROR_INVALID_PARAMETER},      /* out of range */
         {1033, LOCALE_INEGNUMBER, u"", ERROR_INVALID_PARAMETER},
         {1033, LOCALE_SNATIVEDIGITS, u"012", ERROR_INVALID_PARAMETER},
+        {1033, LOCALE_SSHORTDATE, u"d\nSDECIMAL=x", ERROR_INVALID_PARAMETER}, /* no line breaks in the file */
         {1033, LOCALE_SDAYNAME1, u"Lundi", ERROR_INVALID_FLAGS},     /* names are the locale's */
         {0x0407, LOCALE_SDECIMAL, u".", ERROR_INVALID_PARAMETER},    /* a locale the machine lacks */
     };

@@ -9,6 +9,7 @@ void entry_drive(void);
 void entry_environ(void);
 void entry_format_msg(void);
 void entry_generated(void);
+void entry_locale(void);
 void entry_path(void);
 void entry_profile(void);
 void entry_time(void);
@@ -22,6 +23,7 @@ const harness_test_entry test_table[] = {
     {"environ", entry_environ},
     {"format_msg", entry_format_msg},
     {"generated", entry_generated},
+    {"locale", entry_locale},
     {"path", entry_path},
     {"profile", entry_profile},
     {"time", entry_time},

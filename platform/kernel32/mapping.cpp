@@ -222,7 +222,9 @@ LPVOID WINAPI MapViewOfFile(HANDLE handle, DWORD access, DWORD offset_high, DWOR
         SetLastError(ERROR_MAPPED_ALIGNMENT);
         return nullptr;
     }
-    bool copy = access & FILE_MAP_COPY, write = access & FILE_MAP_WRITE;
+    /* FILE_MAP_COPY is also the query right inside FILE_MAP_ALL_ACCESS,
+       which writes: only without the write right does it ask for a copy. */
+    bool write = access & FILE_MAP_WRITE, copy = (access & FILE_MAP_COPY) && !write;
     if ((write && !writable(m->protect)) || offset >= m->size || (length && length > m->size - offset)) {
         SetLastError(ERROR_ACCESS_DENIED);
         return nullptr;

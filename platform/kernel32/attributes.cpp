@@ -83,12 +83,16 @@ DWORD k32::set_path_attributes(const std::string &host, DWORD attributes)
     struct stat64 st;
     if (lstat64(host.c_str(), &st) != 0)
         return error_from_errno(errno);
-    if (chmod(host.c_str(), mode_for(st.st_mode, attributes)) != 0)
-        return error_from_errno(errno);
+    /* Extended attributes need write permission: the mode comes last. */
     const char *p = host.c_str();
-    return store(
+    if (chmod(p, (st.st_mode & 07777) | S_IWUSR) != 0)
+        return error_from_errno(errno);
+    DWORD err = store(
         st, attributes, [&](DWORD v) { return lsetxattr(p, stored_name, &v, sizeof v, 0); },
         [&] { return lremovexattr(p, stored_name); });
+    if (chmod(p, mode_for(st.st_mode, attributes)) != 0 && !err)
+        err = error_from_errno(errno);
+    return err;
 }
 
 DWORD k32::set_fd_attributes(int fd, DWORD attributes)
@@ -96,11 +100,14 @@ DWORD k32::set_fd_attributes(int fd, DWORD attributes)
     struct stat64 st;
     if (fstat64(fd, &st) != 0)
         return error_from_errno(errno);
-    if (fchmod(fd, mode_for(st.st_mode, attributes)) != 0)
+    if (fchmod(fd, (st.st_mode & 07777) | S_IWUSR) != 0)
         return error_from_errno(errno);
-    return store(
+    DWORD err = store(
         st, attributes, [&](DWORD v) { return fsetxattr(fd, stored_name, &v, sizeof v, 0); },
         [&] { return fremovexattr(fd, stored_name); });
+    if (fchmod(fd, mode_for(st.st_mode, attributes)) != 0 && !err)
+        err = error_from_errno(errno);
+    return err;
 }
 
 DWORD WINAPI GetFileAttributesW(LPCWSTR name)

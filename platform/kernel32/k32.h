@@ -216,8 +216,8 @@ void set_current_dir(const wstring &dir);
 bool full_path(wstring_view name, wstring &out, DWORD *error);
 
 /* Host path of a full Windows path on the machine.  Each component is found
-   exactly or, failing that, without case; components that do not exist are
-   kept as given.  Nothing outside the machine root can be named: links are
+   exactly or, failing that, without case or as an 8.3 alias; components that
+   do not exist are kept as given.  Nothing outside the machine root can be named: links are
    not followed and ".." never passes the root.  Returns an error code. */
 enum class Lookup {
     existing,     /* the whole path must exist */
@@ -228,6 +228,20 @@ DWORD host_path(wstring_view full, Lookup mode, std::string &out);
 DWORD resolve(LPCWSTR name, Lookup mode, std::string &host, wstring *full = nullptr);
 /* Windows form of a host path inside the root, or empty when it lies outside. */
 wstring windows_path_of(const std::string &host);
+
+/* 8.3 aliases (shortname.cpp).  short_name gives the alias of the entry
+   named entry (host name) in the host directory host_dir, for
+   GetShortPathName and cAlternateFileName, or empty when the entry's own
+   name is a valid 8.3 name.  find_short_name gives the host name of the
+   entry of host_dir that has the alias, or empty.  An alias is made the
+   first time it is needed and kept while the entry keeps its name, by every
+   process of the machine. */
+bool is_short_name(wstring_view name);
+wstring short_name(const std::string &host_dir, const std::string &entry);
+std::string find_short_name(const std::string &host_dir, wstring_view alias);
+/* A directory was removed: its aliases go with it (device and inode from
+   stat before the removal). */
+void short_names_forget(unsigned long long dev, unsigned long long ino);
 
 /* ---- opening names ---- */
 

@@ -34,7 +34,8 @@ constexpr DWORD creation_attributes = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_H
 
 using FileId = std::pair<uint64_t, uint64_t>;
 std::mutex opens_lock;
-std::map<FileId, std::vector<k32::DiskFile *>> opens;
+/* It outlives the exit of the program, for threads still at work. */
+auto &opens = *new std::map<FileId, std::vector<k32::DiskFile *>>;
 
 /* Opens that touch no data (attributes only) neither check nor count. */
 bool uses_data(DWORD access) { return access & (read_rights | write_rights | delete_rights); }

@@ -26,8 +26,9 @@ struct Block {
 };
 
 std::mutex table_lock;
-std::unordered_map<HGLOBAL, Block *> by_handle;
-std::unordered_map<void *, Block *> by_data;
+/* The tables outlive the exit of the program, for threads still at work. */
+auto &by_handle = *new std::unordered_map<HGLOBAL, Block *>;
+auto &by_data = *new std::unordered_map<void *, Block *>;
 
 /* Movable handles are addresses in a range the layer keeps unmapped, so
    that no data pointer can ever equal one.  Slots are taken round-robin to
@@ -35,7 +36,7 @@ std::unordered_map<void *, Block *> by_data;
 constexpr size_t slot_count = 1 << 16;
 constexpr size_t slot_size = 8;
 char *slot_base;
-std::vector<bool> slot_used;
+auto &slot_used = *new std::vector<bool>;
 size_t slot_next;
 
 HGLOBAL take_slot()

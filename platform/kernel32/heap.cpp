@@ -27,16 +27,17 @@ struct Heap {
 
 /* One lock serves every heap: the table of live heaps and their blocks. */
 std::mutex heaps_lock;
-/* Built on first use: other initializers of the library may allocate. */
+/* Built on first use, as other initializers of the library may allocate,
+   and never destroyed, for threads still at work when the program exits. */
 Heap *process_heap()
 {
-    static Heap heap(HEAP_GROWABLE, 0);
-    return &heap;
+    static Heap *heap = new Heap(HEAP_GROWABLE, 0);
+    return heap;
 }
 std::set<Heap *> &live_heaps()
 {
-    static std::set<Heap *> s{process_heap()};
-    return s;
+    static auto *s = new std::set<Heap *>{process_heap()};
+    return *s;
 }
 
 Heap *heap_of(HANDLE h)

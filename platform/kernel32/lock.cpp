@@ -17,7 +17,8 @@ struct Range {
 };
 
 using FileId = std::pair<uint64_t, uint64_t>;
-std::map<FileId, std::vector<Range>> locks; /* under k32::wait_mutex */
+/* Under k32::wait_mutex; it outlives the exit of the program. */
+auto &locks = *new std::map<FileId, std::vector<Range>>;
 
 /* x < start + length, without overflow: a range may end at 2^64. */
 bool before_end(uint64_t x, const Range &r) { return x < r.start || x - r.start < r.length; }

@@ -34,9 +34,10 @@ struct View {
 };
 
 std::mutex names_lock;
-std::map<k32::wstring, Mapping *> names;
+/* The tables outlive the exit of the program, for threads still at work. */
+auto &names = *new std::map<k32::wstring, Mapping *>;
 std::mutex views_lock;
-std::map<uintptr_t, View> views;
+auto &views = *new std::map<uintptr_t, View>;
 
 Mapping::~Mapping()
 {

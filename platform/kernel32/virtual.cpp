@@ -27,7 +27,8 @@ struct Allocation {
 };
 
 std::mutex regions_lock;
-std::map<uintptr_t, Allocation> regions; /* by base */
+/* By base; it outlives the exit of the program, for threads still at work. */
+auto &regions = *new std::map<uintptr_t, Allocation>;
 
 uintptr_t round_up(uintptr_t v, uintptr_t to) { return (v + to - 1) & ~(to - 1); }
 uintptr_t round_down(uintptr_t v, uintptr_t to) { return v & ~(to - 1); }

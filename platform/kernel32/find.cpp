@@ -118,6 +118,10 @@ void to_ansi(const WIN32_FIND_DATAW &w, WIN32_FIND_DATAA *a)
 
 HANDLE WINAPI FindFirstFileW(LPCWSTR name, LPWIN32_FIND_DATAW data)
 {
+    if (!data) {
+        SetLastError(ERROR_NOACCESS);
+        return INVALID_HANDLE_VALUE;
+    }
     k32::wstring full;
     DWORD err = name && *name ? 0 : ERROR_PATH_NOT_FOUND;
     if (!err && !k32::full_path(name, full, &err))
@@ -153,7 +157,7 @@ HANDLE WINAPI FindFirstFileA(LPCSTR name, LPWIN32_FIND_DATAA data)
 {
     k32::AnsiArg w(name);
     WIN32_FIND_DATAW wide;
-    HANDLE h = FindFirstFileW(w.get(), &wide);
+    HANDLE h = FindFirstFileW(w.get(), data ? &wide : nullptr);
     if (h != INVALID_HANDLE_VALUE)
         to_ansi(wide, data);
     return h;
@@ -165,6 +169,10 @@ BOOL WINAPI FindNextFileW(HANDLE h, LPWIN32_FIND_DATAW data)
     if (!search)
         return FALSE;
     std::lock_guard g(search->lock);
+    if (!data) {
+        SetLastError(ERROR_NOACCESS);
+        return FALSE;
+    }
     if (search->next >= search->entries.size()) {
         SetLastError(ERROR_NO_MORE_FILES);
         return FALSE;
@@ -176,7 +184,7 @@ BOOL WINAPI FindNextFileW(HANDLE h, LPWIN32_FIND_DATAW data)
 BOOL WINAPI FindNextFileA(HANDLE h, LPWIN32_FIND_DATAA data)
 {
     WIN32_FIND_DATAW wide;
-    if (!FindNextFileW(h, &wide))
+    if (!FindNextFileW(h, data ? &wide : nullptr))
         return FALSE;
     to_ansi(wide, data);
     return TRUE;

@@ -273,8 +273,8 @@ BOOL WINAPI VirtualProtect(LPVOID addr, SIZE_T size, DWORD protect, PDWORD old)
 
 SIZE_T WINAPI VirtualQuery(LPCVOID addr, PMEMORY_BASIC_INFORMATION info, SIZE_T length)
 {
-    if (length < sizeof *info) {
-        SetLastError(ERROR_BAD_LENGTH);
+    if (!info || length < sizeof *info) {
+        SetLastError(info ? ERROR_BAD_LENGTH : ERROR_NOACCESS);
         return 0;
     }
     if ((uintptr_t)addr > highest_address) {

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <stdint.h>
 #include <string.h>
 
 #include <atomic>
@@ -322,6 +323,49 @@ void register_opener(Opener opener);
 struct OpenerRegistration {
     explicit OpenerRegistration(Opener opener) { register_opener(opener); }
 };
+
+/* ---- disk files ---- */
+
+bool can_read(DWORD access);
+bool can_write(DWORD access);
+
+/* An open disk file.  Opens of one file (device and inode) check each
+   other's access and sharing, and share its byte-range locks, across the
+   process. */
+struct DiskFile : Object {
+    int fd;
+    std::string host;
+    uint64_t dev, ino;
+    DWORD access, share;
+    std::mutex io_lock; /* a file position moved and used in one step */
+    DiskFile(int f, std::string h, uint64_t d, uint64_t i, DWORD a, DWORD s)
+        : fd(f), host(std::move(h)), dev(d), ino(i), access(a), share(s) {}
+    ~DiskFile() override;
+    DWORD read(DWORD access, void *buf, DWORD len, DWORD *done, OVERLAPPED *ov) override;
+    DWORD write(DWORD access, const void *buf, DWORD len, DWORD *done, OVERLAPPED *ov) override;
+    DWORD file_type() override { return FILE_TYPE_DISK; }
+    int host_fd() override { return fd; }
+    void last_handle_closed() override;
+};
+
+/* Whether an open of the file without FILE_SHARE_DELETE stands in the way
+   of deleting or renaming it. */
+bool delete_blocked(uint64_t dev, uint64_t ino);
+/* Drops the byte-range locks an open holds (lock.cpp). */
+void release_locks(DiskFile *file);
+
+/* Attributes of a host file (FILE_ATTRIBUTE_*): read-only from its mode,
+   the others kept with the file.  path_attributes returns
+   INVALID_FILE_ATTRIBUTES with the last error set. */
+DWORD path_attributes(const std::string &host);
+DWORD fd_attributes(int fd);
+/* Stores attributes on a file: an error code, 0 on success. */
+DWORD set_path_attributes(const std::string &host, DWORD attributes);
+DWORD set_fd_attributes(int fd, DWORD attributes);
+
+/* The null device: "nul" as a whole name or as the last component of one,
+   with or without an extension. */
+bool is_nul_device(wstring_view name);
 
 /* ---- environment ---- */
 

@@ -2,18 +2,29 @@
 # the program's library, run by run_case in a fresh machine root.
 set(VORQ_EXPECTATIONS ${CMAKE_SOURCE_DIR}/tests/expectations.txt)
 
-# suite_case(<program> <test> <minimum checks> [TIMEOUT <seconds>] [ARGS ...])
+# suite_case(<program> <test> <minimum checks> [TIMEOUT <seconds>]
+#            [VARIANT <name> ENV <VAR=value>...] [ARGS <argument>...])
+# A variant runs the same test again under other machine settings; its
+# expectations and log go by "<program>-<variant>".
 function(suite_case program test min_checks)
-  cmake_parse_arguments(S "" "TIMEOUT" "ARGS" ${ARGN})
+  cmake_parse_arguments(S "" "TIMEOUT;VARIANT" "ARGS;ENV" ${ARGN})
   if(NOT S_TIMEOUT)
     set(S_TIMEOUT 600)
   endif()
   string(REGEX REPLACE "_tests$" "" library ${program})
   set(name "${program} ${test}")
+  set(key ${program})
+  if(S_VARIANT)
+    set(name "${name} (${S_VARIANT})")
+    set(key ${program}-${S_VARIANT})
+  endif()
   add_test(NAME ${name}
-    COMMAND run_case --program $<TARGET_FILE:${program}> --name ${program} --test ${test}
+    COMMAND run_case --program $<TARGET_FILE:${program}> --name ${key} --test ${test}
             --min-checks ${min_checks} --expectations ${VORQ_EXPECTATIONS}
             --work ${CMAKE_BINARY_DIR}/suite --timeout ${S_TIMEOUT} -- ${S_ARGS})
   math(EXPR limit "${S_TIMEOUT} + 60")
   set_tests_properties(${name} PROPERTIES LABELS "suite;${library}" TIMEOUT ${limit})
+  if(S_ENV)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${S_ENV}")
+  endif()
 endfunction()

@@ -19,6 +19,8 @@
 
 #include <thread>
 
+extern char **environ;
+
 namespace {
 
 struct ChildProcess : k32::Object {
@@ -363,6 +365,9 @@ BOOL create_process(const Request &req, LPSECURITY_ATTRIBUTES psa, LPSECURITY_AT
         return FALSE;
     }
     h.machine_root = k32::machine_root();
+    for (char **e = environ; e && *e; e++)
+        if (!strncmp(*e, "VORQ_", 5))
+            h.machine_settings.push_back(*e);
     h.launch_dir = k32::launch_dir();
     h.command_line_a = req.command_a;
     h.command_line_w = req.command_w;

@@ -1,5 +1,8 @@
 /* Disk files and CreateFile, which hands names in other namespaces to their
-   openers. */
+   openers.  Every open of a disk file is registered under the file's device
+   and inode, so that the sharing each open grants is enforced on the
+   others; host permissions cannot do this within one process, nor for a
+   privileged user. */
 #include "k32.h"
 
 #include <errno.h>
@@ -7,6 +10,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <map>
 #include <vector>
 
 namespace {
@@ -17,94 +22,242 @@ std::vector<k32::Opener> &openers()
     return list;
 }
 
-bool can_read(DWORD access) { return access & (GENERIC_READ | GENERIC_ALL | FILE_READ_DATA); }
-bool can_write(DWORD access) { return access & (GENERIC_WRITE | GENERIC_ALL | FILE_WRITE_DATA | FILE_APPEND_DATA); }
+/* What an open does with the data, for the sharing rules. */
+constexpr DWORD read_rights = GENERIC_READ | GENERIC_EXECUTE | GENERIC_ALL | FILE_READ_DATA | FILE_EXECUTE;
+constexpr DWORD write_rights = GENERIC_WRITE | GENERIC_ALL | FILE_WRITE_DATA | FILE_APPEND_DATA;
+constexpr DWORD delete_rights = GENERIC_ALL | DELETE;
 
-struct File : k32::Object {
-    int fd;
-    std::string host;
-    File(int f, std::string h) : fd(f), host(std::move(h)) {}
-    ~File() override { ::close(fd); }
-    DWORD file_type() override { return FILE_TYPE_DISK; }
-    int host_fd() override { return fd; }
+/* Attributes a new file takes from CreateFile's flags. */
+constexpr DWORD creation_attributes = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
+                                      FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_TEMPORARY | FILE_ATTRIBUTE_OFFLINE |
+                                      FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
 
-    DWORD read(DWORD access, void *buf, DWORD len, DWORD *done, OVERLAPPED *ov) override
-    {
-        if (!can_read(access))
-            return ERROR_ACCESS_DENIED;
-        ssize_t n = ov ? pread(fd, buf, len, offset_of(ov)) : ::read(fd, buf, len);
-        if (n < 0)
-            return k32::error_from_errno(errno);
-        *done = (DWORD)n;
-        if (ov && n == 0 && len)
-            return ERROR_HANDLE_EOF;
-        return 0;
+using FileId = std::pair<uint64_t, uint64_t>;
+std::mutex opens_lock;
+/* It outlives the exit of the program, for threads still at work. */
+auto &opens = *new std::map<FileId, std::vector<k32::DiskFile *>>;
+
+/* Opens that touch no data (attributes only) neither check nor count. */
+bool uses_data(DWORD access) { return access & (read_rights | write_rights | delete_rights); }
+
+bool denied(DWORD access, DWORD share)
+{
+    return ((access & read_rights) && !(share & FILE_SHARE_READ)) ||
+           ((access & write_rights) && !(share & FILE_SHARE_WRITE)) ||
+           ((access & delete_rights) && !(share & FILE_SHARE_DELETE));
+}
+
+/* Registers an open unless an earlier open of the file refuses to share
+   with it, or it refuses to share with an earlier one. */
+bool register_open(k32::DiskFile *f)
+{
+    if (!uses_data(f->access))
+        return true;
+    std::lock_guard g(opens_lock);
+    auto &list = opens[{f->dev, f->ino}];
+    for (k32::DiskFile *o : list) {
+        if (denied(f->access, o->share) || denied(o->access, f->share)) {
+            if (list.empty())
+                opens.erase({f->dev, f->ino});
+            return false;
+        }
     }
+    list.push_back(f);
+    return true;
+}
 
-    DWORD write(DWORD access, const void *buf, DWORD len, DWORD *done, OVERLAPPED *ov) override
-    {
-        if (!can_write(access))
-            return ERROR_ACCESS_DENIED;
-        ssize_t n = ov ? pwrite(fd, buf, len, offset_of(ov)) : ::write(fd, buf, len);
-        if (n < 0)
-            return k32::error_from_errno(errno);
-        *done = (DWORD)n;
-        return 0;
+void unregister_open(k32::DiskFile *f)
+{
+    std::lock_guard g(opens_lock);
+    auto it = opens.find({f->dev, f->ino});
+    if (it == opens.end())
+        return;
+    auto &list = it->second;
+    list.erase(std::remove(list.begin(), list.end(), f), list.end());
+    if (list.empty())
+        opens.erase(it);
+}
+
+off64_t offset_of(const OVERLAPPED *ov) { return (off64_t)(((uint64_t)ov->OffsetHigh << 32) | ov->Offset); }
+
+HANDLE fail(DWORD error)
+{
+    SetLastError(error);
+    return INVALID_HANDLE_VALUE;
+}
+
+/* Refusals of an open of an existing file that host permissions do not
+   make for a privileged user: writing, truncating or deleting a read-only
+   file, and replacing a hidden or system file by one that is not. */
+DWORD check_existing(int fd, const k32::OpenRequest &req, bool truncate)
+{
+    DWORD attributes = k32::fd_attributes(fd);
+    if ((attributes & FILE_ATTRIBUTE_READONLY) && (k32::can_write(req.access) || truncate || (req.access & delete_rights)))
+        return ERROR_ACCESS_DENIED;
+    DWORD kept = attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
+    if (req.creation == CREATE_ALWAYS && (req.flags & kept) != kept)
+        return ERROR_ACCESS_DENIED;
+    return 0;
+}
+
+/* Opens or creates the host file as the disposition asks; *created tells
+   which happened. */
+int open_host(const std::string &host, const k32::OpenRequest &req, bool truncate, bool *created, DWORD *error)
+{
+    bool r = k32::can_read(req.access), w = k32::can_write(req.access);
+    int mode = w ? (r ? O_RDWR : O_WRONLY) : O_RDONLY;
+    if (truncate && !w)
+        mode = O_RDWR;
+    int flags = mode | O_CLOEXEC | O_NOFOLLOW | O_LARGEFILE;
+    int fd = -1;
+    *created = false;
+    if (req.creation == CREATE_NEW || req.creation == CREATE_ALWAYS || req.creation == OPEN_ALWAYS) {
+        fd = ::open(host.c_str(), flags | O_CREAT | O_EXCL, 0666);
+        *created = fd >= 0;
+        if (fd < 0 && (errno != EEXIST || req.creation == CREATE_NEW)) {
+            *error = errno == EEXIST ? ERROR_FILE_EXISTS : k32::error_from_errno(errno);
+            return -1;
+        }
     }
-
-    static off_t offset_of(const OVERLAPPED *ov) { return (off_t)(((uint64_t)ov->OffsetHigh << 32) | ov->Offset); }
-};
+    if (fd < 0)
+        fd = ::open(host.c_str(), flags);
+    if (fd < 0)
+        *error = k32::error_from_errno(errno);
+    return fd;
+}
 
 HANDLE open_disk_file(const k32::OpenRequest &req)
 {
+    if (req.creation < CREATE_NEW || req.creation > TRUNCATE_EXISTING ||
+        (req.share & ~(FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE)))
+        return fail(ERROR_INVALID_PARAMETER);
+    bool truncate = req.creation == CREATE_ALWAYS || req.creation == TRUNCATE_EXISTING;
+    if (req.creation == TRUNCATE_EXISTING && !k32::can_write(req.access))
+        return fail(ERROR_INVALID_PARAMETER);
     std::string host;
-    DWORD err = k32::resolve(k32::wstring(req.name).c_str(), k32::Lookup::parent, host);
+    k32::wstring full;
+    DWORD err = k32::resolve(k32::wstring(req.name).c_str(), k32::Lookup::parent, host, &full);
+    if (err)
+        return fail(err);
+    struct stat64 st;
+    if (lstat64(host.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+        return fail(ERROR_ACCESS_DENIED);
+    /* Only a directory is named with a separator at the end. */
+    if (full.back() == '\\')
+        return fail(ERROR_INVALID_NAME);
+
+    bool created;
+    int fd = open_host(host, req, truncate, &created, &err);
+    if (fd < 0)
+        return fail(err);
+    if (fstat64(fd, &st) != 0 || S_ISDIR(st.st_mode))
+        err = ERROR_ACCESS_DENIED;
+    else if (!created)
+        err = check_existing(fd, req, truncate);
     if (err) {
-        SetLastError(err);
-        return INVALID_HANDLE_VALUE;
+        ::close(fd);
+        return fail(err);
     }
-    struct stat st;
-    bool exists = stat(host.c_str(), &st) == 0;
-    if (exists && S_ISDIR(st.st_mode)) {
-        SetLastError(ERROR_ACCESS_DENIED);
-        return INVALID_HANDLE_VALUE;
+    auto *file = new k32::DiskFile(fd, host, st.st_dev, st.st_ino, req.access, req.share);
+    k32::Ref<k32::DiskFile> keep(file);
+    if (!register_open(file))
+        return fail(ERROR_SHARING_VIOLATION);
+
+    if (truncate && !created && ftruncate64(fd, 0) != 0)
+        err = k32::error_from_errno(errno);
+    else if (created || req.creation == CREATE_ALWAYS)
+        err = k32::set_fd_attributes(fd, (req.flags & creation_attributes) | FILE_ATTRIBUTE_ARCHIVE);
+    HANDLE h = err ? nullptr : k32::handle_create(file, req.access, req.sa && req.sa->bInheritHandle);
+    if (!h) {
+        if (created)
+            unlink(host.c_str());
+        return fail(err ? err : GetLastError());
     }
-    int flags = O_CLOEXEC | O_NOFOLLOW;
-    bool r = can_read(req.access), w = can_write(req.access);
-    flags |= r && w ? O_RDWR : w ? O_WRONLY : O_RDONLY;
-    switch (req.creation) {
-    case CREATE_NEW: flags |= O_CREAT | O_EXCL; break;
-    case CREATE_ALWAYS: flags |= O_CREAT | O_TRUNC; break;
-    case OPEN_EXISTING: break;
-    case OPEN_ALWAYS: flags |= O_CREAT; break;
-    case TRUNCATE_EXISTING:
-        if (!w) {
-            SetLastError(ERROR_INVALID_PARAMETER);
-            return INVALID_HANDLE_VALUE;
-        }
-        flags |= O_TRUNC;
-        break;
-    default:
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return INVALID_HANDLE_VALUE;
-    }
-    if ((flags & O_TRUNC) && !w)
-        flags = (flags & ~O_ACCMODE) | O_RDWR;
-    int fd = ::open(host.c_str(), flags, 0666);
-    if (fd < 0) {
-        SetLastError(errno == EEXIST ? ERROR_FILE_EXISTS : k32::error_from_errno(errno));
-        return INVALID_HANDLE_VALUE;
-    }
-    HANDLE h = k32::handle_create(new File(fd, host), req.access, req.sa && req.sa->bInheritHandle);
-    if (!h)
-        return INVALID_HANDLE_VALUE;
     /* Opening over an existing file says so, as the platform does. */
-    SetLastError(exists && (req.creation == CREATE_ALWAYS || req.creation == OPEN_ALWAYS) ? ERROR_ALREADY_EXISTS
-                                                                                         : ERROR_SUCCESS);
+    SetLastError(!created && (req.creation == CREATE_ALWAYS || req.creation == OPEN_ALWAYS) ? ERROR_ALREADY_EXISTS
+                                                                                          : ERROR_SUCCESS);
     return h;
 }
 
 } // namespace
+
+bool k32::can_read(DWORD access) { return access & (GENERIC_READ | GENERIC_ALL | FILE_READ_DATA); }
+bool k32::can_write(DWORD access) { return access & (GENERIC_WRITE | GENERIC_ALL | FILE_WRITE_DATA | FILE_APPEND_DATA); }
+
+k32::DiskFile::~DiskFile()
+{
+    unregister_open(this);
+    ::close(fd);
+}
+
+void k32::DiskFile::last_handle_closed()
+{
+    unregister_open(this);
+    release_locks(this);
+}
+
+/* An OVERLAPPED offset on a handle without overlapped I/O positions the
+   file first, so the file pointer ends behind the bytes moved. */
+DWORD k32::DiskFile::read(DWORD acc, void *buf, DWORD len, DWORD *done, OVERLAPPED *ov)
+{
+    if (!can_read(acc))
+        return ERROR_ACCESS_DENIED;
+    std::lock_guard g(io_lock);
+    if (ov && lseek64(fd, offset_of(ov), SEEK_SET) < 0)
+        return error_from_errno(errno);
+    ssize_t n;
+    do
+        n = ::read(fd, buf, len);
+    while (n < 0 && errno == EINTR);
+    if (n < 0)
+        return error_from_errno(errno);
+    *done = (DWORD)n;
+    if (ov) {
+        ov->Internal = n == 0 && len ? STATUS_END_OF_FILE : 0;
+        ov->InternalHigh = (ULONG_PTR)n;
+        if (n == 0 && len)
+            return ERROR_HANDLE_EOF;
+    }
+    return 0;
+}
+
+DWORD k32::DiskFile::write(DWORD acc, const void *buf, DWORD len, DWORD *done, OVERLAPPED *ov)
+{
+    if (!can_write(acc))
+        return ERROR_ACCESS_DENIED;
+    std::lock_guard g(io_lock);
+    if (ov && lseek64(fd, offset_of(ov), SEEK_SET) < 0)
+        return error_from_errno(errno);
+    DWORD total = 0;
+    while (total < len) {
+        ssize_t n = ::write(fd, (const char *)buf + total, len - total);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            *done = total;
+            return errno == EFBIG ? ERROR_DISK_FULL : error_from_errno(errno);
+        }
+        total += (DWORD)n;
+    }
+    *done = total;
+    if (ov) {
+        ov->Internal = 0;
+        ov->InternalHigh = total;
+    }
+    return 0;
+}
+
+bool k32::delete_blocked(uint64_t dev, uint64_t ino)
+{
+    std::lock_guard g(opens_lock);
+    auto it = opens.find({dev, ino});
+    if (it == opens.end())
+        return false;
+    for (DiskFile *o : it->second)
+        if (!(o->share & FILE_SHARE_DELETE))
+            return true;
+    return false;
+}
 
 void k32::register_opener(Opener opener) { openers().push_back(opener); }
 
@@ -142,9 +295,9 @@ DWORD WINAPI GetFileType(HANDLE h)
 
 DWORD WINAPI GetFileSize(HANDLE h, LPDWORD high)
 {
-    k32::Ref<File> f = k32::handle_get<File>(h);
-    struct stat st;
-    if (!f || fstat(f->fd, &st) != 0) {
+    k32::Ref<k32::DiskFile> f = k32::handle_get<k32::DiskFile>(h);
+    struct stat64 st;
+    if (!f || fstat64(f->fd, &st) != 0) {
         if (f)
             SetLastError(k32::error_from_errno(errno));
         return INVALID_FILE_SIZE;
@@ -157,7 +310,7 @@ DWORD WINAPI GetFileSize(HANDLE h, LPDWORD high)
 
 DWORD WINAPI SetFilePointer(HANDLE h, LONG low, PLONG high, DWORD method)
 {
-    k32::Ref<File> f = k32::handle_get<File>(h);
+    k32::Ref<k32::DiskFile> f = k32::handle_get<k32::DiskFile>(h);
     if (!f)
         return INVALID_SET_FILE_POINTER;
     int64_t distance = high ? (int64_t)(((uint64_t)(DWORD)*high << 32) | (DWORD)low) : low;
@@ -166,7 +319,8 @@ DWORD WINAPI SetFilePointer(HANDLE h, LONG low, PLONG high, DWORD method)
         SetLastError(ERROR_INVALID_PARAMETER);
         return INVALID_SET_FILE_POINTER;
     }
-    off_t pos = lseek(f->fd, distance, whence);
+    std::lock_guard g(f->io_lock);
+    off64_t pos = lseek64(f->fd, distance, whence);
     if (pos < 0) {
         SetLastError(ERROR_NEGATIVE_SEEK);
         return INVALID_SET_FILE_POINTER;
@@ -180,15 +334,16 @@ DWORD WINAPI SetFilePointer(HANDLE h, LONG low, PLONG high, DWORD method)
 BOOL WINAPI SetEndOfFile(HANDLE h)
 {
     DWORD access;
-    k32::Ref<File> f = k32::handle_get<File>(h, &access);
+    k32::Ref<k32::DiskFile> f = k32::handle_get<k32::DiskFile>(h, &access);
     if (!f)
         return FALSE;
-    if (!can_write(access)) {
+    if (!k32::can_write(access)) {
         SetLastError(ERROR_ACCESS_DENIED);
         return FALSE;
     }
-    off_t pos = lseek(f->fd, 0, SEEK_CUR);
-    if (pos < 0 || ftruncate(f->fd, pos) != 0) {
+    std::lock_guard g(f->io_lock);
+    off64_t pos = lseek64(f->fd, 0, SEEK_CUR);
+    if (pos < 0 || ftruncate64(f->fd, pos) != 0) {
         SetLastError(k32::error_from_errno(errno));
         return FALSE;
     }
@@ -208,15 +363,29 @@ BOOL WINAPI FlushFileBuffers(HANDLE h)
 
 BOOL WINAPI DeleteFileW(LPCWSTR name)
 {
+    /* A device is not a file, whatever the directory holds. */
+    if (name && *name && k32::is_nul_device(name)) {
+        SetLastError(ERROR_FILE_NOT_FOUND);
+        return FALSE;
+    }
     std::string host;
     DWORD err = k32::resolve(name, k32::Lookup::existing, host);
     if (err) {
         SetLastError(err);
         return FALSE;
     }
-    struct stat st;
-    if (lstat(host.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+    struct stat64 st;
+    if (lstat64(host.c_str(), &st) != 0) {
+        SetLastError(k32::error_from_errno(errno));
+        return FALSE;
+    }
+    /* unlink() would ignore the read-only attribute. */
+    if (S_ISDIR(st.st_mode) || (k32::path_attributes(host) & FILE_ATTRIBUTE_READONLY)) {
         SetLastError(ERROR_ACCESS_DENIED);
+        return FALSE;
+    }
+    if (k32::delete_blocked(st.st_dev, st.st_ino)) {
+        SetLastError(ERROR_SHARING_VIOLATION);
         return FALSE;
     }
     if (unlink(host.c_str()) != 0) {

@@ -107,6 +107,9 @@ std::string k32::handoff_encode(const HandOff &h)
     Writer w;
     w.out = magic;
     w.bytes(h.machine_root);
+    w.u32(h.machine_settings.size());
+    for (auto &m : h.machine_settings)
+        w.bytes(m);
     w.bytes(h.launch_dir);
     w.bytes(h.command_line_a);
     w.wide(h.command_line_w);
@@ -142,6 +145,9 @@ bool k32::handoff_decode(std::string_view bytes, HandOff &h)
         return false;
     Reader r{bytes.substr(sizeof magic - 1)};
     h.machine_root = r.bytes();
+    size_t settings = r.u32();
+    for (size_t i = 0; r.good && i < settings; i++)
+        h.machine_settings.push_back(r.bytes());
     h.launch_dir = r.bytes();
     h.command_line_a = r.bytes();
     h.command_line_w = r.wide();

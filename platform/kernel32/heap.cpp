@@ -1,52 +1,66 @@
-/* Heaps over the host allocator.  Each block carries a header naming its
-   heap, so that sizes and frees can be checked without trusting the
-   caller's pointer blindly. */
+/* Heaps over the host allocator.  Every heap and every block is looked up
+   in the layer's own tables before use, so that a stale or foreign pointer
+   gets an error instead of being read. */
 #include "k32.h"
 
+#include <malloc.h>
 #include <stdlib.h>
+
+#include <set>
+#include <unordered_map>
 
 namespace {
 
-constexpr DWORD block_magic = 0x4b4c4248; /* "HBLK" */
+/* What a block costs a bounded heap beyond its bytes, as a heap entry
+   header does. */
+constexpr SIZE_T block_overhead = 8;
+/* Larger requests cannot be represented in the signed sizes hosts use. */
+constexpr SIZE_T largest_block = 0x7fff0000;
 
 struct Heap {
     DWORD flags;
     SIZE_T maximum; /* 0: growable without bound */
     SIZE_T used = 0;
-    std::mutex lock;
+    std::unordered_map<void *, SIZE_T> blocks; /* data pointer -> size */
     Heap(DWORD f, SIZE_T m) : flags(f), maximum(m) {}
 };
 
-struct alignas(16) Block {
-    DWORD magic;
-    Heap *heap;
-    SIZE_T size;
-};
-
-Heap process_heap(HEAP_GROWABLE, 0);
-
-Block *block_of(Heap *heap, LPCVOID p)
+/* One lock serves every heap: the table of live heaps and their blocks. */
+std::mutex heaps_lock;
+/* Built on first use, as other initializers of the library may allocate,
+   and never destroyed, for threads still at work when the program exits. */
+Heap *process_heap()
 {
-    if (!p || ((uintptr_t)p & 15))
-        return nullptr;
-    Block *b = (Block *)p - 1;
-    if (b->magic != block_magic || b->heap != heap)
-        return nullptr;
-    return b;
+    static Heap *heap = new Heap(HEAP_GROWABLE, 0);
+    return heap;
+}
+std::set<Heap *> &live_heaps()
+{
+    static auto *s = new std::set<Heap *>{process_heap()};
+    return *s;
 }
 
-Heap *heap_of(HANDLE h) { return h ? (Heap *)h : nullptr; }
-
-bool fits(Heap *heap, SIZE_T old_size, SIZE_T new_size)
+Heap *heap_of(HANDLE h)
 {
-    if (new_size > 0x7fffffff - sizeof(Block))
+    auto &s = live_heaps();
+    return s.count((Heap *)h) ? (Heap *)h : nullptr;
+}
+
+bool fits(const Heap *heap, SIZE_T old_cost, SIZE_T size)
+{
+    if (size > largest_block)
         return false;
-    return !heap->maximum || heap->used - old_size + new_size <= heap->maximum;
+    return !heap->maximum || heap->used - old_cost + size + block_overhead <= heap->maximum;
 }
+
+SIZE_T cost(SIZE_T size) { return size + block_overhead; }
+
+/* A zero-byte block still gets its own address. */
+void *host_alloc(SIZE_T size, bool zero) { return zero ? calloc(1, size ? size : 1) : malloc(size ? size : 1); }
 
 } // namespace
 
-HANDLE WINAPI GetProcessHeap(void) { return &process_heap; }
+HANDLE WINAPI GetProcessHeap(void) { return process_heap(); }
 
 HANDLE WINAPI HeapCreate(DWORD flags, SIZE_T initial, SIZE_T maximum)
 {
@@ -54,79 +68,89 @@ HANDLE WINAPI HeapCreate(DWORD flags, SIZE_T initial, SIZE_T maximum)
         SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
     }
-    return new Heap(flags, maximum);
+    Heap *heap = new Heap(flags, maximum);
+    std::lock_guard g(heaps_lock);
+    live_heaps().insert(heap);
+    return heap;
 }
 
 BOOL WINAPI HeapDestroy(HANDLE h)
 {
-    Heap *heap = heap_of(h);
-    if (!heap || heap == &process_heap) {
-        SetLastError(ERROR_INVALID_HANDLE);
-        return FALSE;
+    Heap *heap;
+    {
+        std::lock_guard g(heaps_lock);
+        heap = heap_of(h);
+        if (!heap || heap == process_heap()) {
+            SetLastError(ERROR_INVALID_HANDLE);
+            return FALSE;
+        }
+        live_heaps().erase(heap);
     }
-    delete heap; /* blocks still allocated from it are abandoned */
+    for (auto &[p, size] : heap->blocks)
+        free(p);
+    delete heap;
     return TRUE;
 }
 
 LPVOID WINAPI HeapAlloc(HANDLE h, DWORD flags, SIZE_T size)
 {
+    std::lock_guard g(heaps_lock);
     Heap *heap = heap_of(h);
     if (!heap) {
         SetLastError(ERROR_INVALID_HANDLE);
         return nullptr;
     }
-    std::lock_guard g(heap->lock);
-    if (!fits(heap, 0, size)) {
+    void *p = fits(heap, 0, size) ? host_alloc(size, flags & HEAP_ZERO_MEMORY) : nullptr;
+    if (!p) {
         SetLastError(ERROR_NOT_ENOUGH_MEMORY);
         return nullptr;
     }
-    Block *b = (Block *)((flags & HEAP_ZERO_MEMORY) ? calloc(1, sizeof(Block) + size) : malloc(sizeof(Block) + size));
-    if (!b) {
-        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
-        return nullptr;
-    }
-    *b = {block_magic, heap, size};
-    heap->used += size;
-    return b + 1;
+    heap->blocks[p] = size;
+    heap->used += cost(size);
+    return p;
 }
 
 LPVOID WINAPI HeapReAlloc(HANDLE h, DWORD flags, LPVOID p, SIZE_T size)
 {
+    std::lock_guard g(heaps_lock);
     Heap *heap = heap_of(h);
     if (!heap) {
         SetLastError(ERROR_INVALID_HANDLE);
         return nullptr;
     }
-    std::lock_guard g(heap->lock);
-    Block *b = block_of(heap, p);
-    if (!b) {
+    auto it = p ? heap->blocks.find(p) : heap->blocks.end();
+    if (it == heap->blocks.end()) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
     }
-    SIZE_T old = b->size;
-    if (!fits(heap, old, size) || ((flags & HEAP_REALLOC_IN_PLACE_ONLY) && size > old)) {
+    SIZE_T old = it->second;
+    if (!fits(heap, cost(old), size)) {
         SetLastError(ERROR_NOT_ENOUGH_MEMORY);
         return nullptr;
     }
-    if ((flags & HEAP_REALLOC_IN_PLACE_ONLY)) {
-        b->size = size;
-        heap->used = heap->used - old + size;
-        return p;
-    }
-    Block *n = (Block *)realloc(b, sizeof(Block) + size);
-    if (!n) {
-        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
-        return nullptr;
+    void *n = p;
+    if (size > malloc_usable_size(p)) {
+        /* The block has to move, which the caller may forbid. */
+        if (flags & HEAP_REALLOC_IN_PLACE_ONLY)
+            n = nullptr;
+        else
+            n = realloc(p, size);
+        if (!n) {
+            SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+            return nullptr;
+        }
+        heap->blocks.erase(it);
     }
     if ((flags & HEAP_ZERO_MEMORY) && size > old)
-        memset((char *)(n + 1) + old, 0, size - old);
-    n->size = size;
-    heap->used = heap->used - old + size;
-    return n + 1;
+        memset((char *)n + old, 0, size - old);
+    heap->blocks[n] = size;
+    heap->used = heap->used - cost(old) + cost(size);
+    return n;
 }
 
 BOOL WINAPI HeapFree(HANDLE h, DWORD, LPVOID p)
 {
+    std::lock_guard g(heaps_lock);
     Heap *heap = heap_of(h);
     if (!heap) {
         SetLastError(ERROR_INVALID_HANDLE);
@@ -134,41 +158,38 @@ BOOL WINAPI HeapFree(HANDLE h, DWORD, LPVOID p)
     }
     if (!p)
         return TRUE;
-    std::lock_guard g(heap->lock);
-    Block *b = block_of(heap, p);
-    if (!b) {
+    auto it = heap->blocks.find(p);
+    if (it == heap->blocks.end()) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
-    heap->used -= b->size;
-    b->magic = 0;
-    free(b);
+    heap->used -= cost(it->second);
+    heap->blocks.erase(it);
+    free(p);
     return TRUE;
 }
 
 SIZE_T WINAPI HeapSize(HANDLE h, DWORD, LPCVOID p)
 {
+    std::lock_guard g(heaps_lock);
     Heap *heap = heap_of(h);
     if (!heap) {
         SetLastError(ERROR_INVALID_HANDLE);
         return (SIZE_T)-1;
     }
-    std::lock_guard g(heap->lock);
-    Block *b = block_of(heap, p);
-    if (!b) {
+    auto it = heap->blocks.find((void *)p);
+    if (it == heap->blocks.end()) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return (SIZE_T)-1;
     }
-    return b->size;
+    return it->second;
 }
 
 BOOL WINAPI HeapValidate(HANDLE h, DWORD, LPCVOID p)
 {
+    std::lock_guard g(heaps_lock);
     Heap *heap = heap_of(h);
     if (!heap)
         return FALSE;
-    if (!p)
-        return TRUE;
-    std::lock_guard g(heap->lock);
-    return block_of(heap, p) != nullptr;
+    return !p || heap->blocks.count((void *)p);
 }

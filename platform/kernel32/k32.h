@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <stdint.h>
 #include <string.h>
 
 #include <atomic>
@@ -49,6 +50,65 @@ struct AnsiArg {
    with the terminator, and writes nothing. */
 DWORD copy_out(wstring_view s, LPWSTR buf, DWORD size);
 DWORD copy_out(std::string_view s, LPSTR buf, DWORD size);
+
+/* ---- locales ---- */
+
+/* One locale of the machine: its settings in the order of locale_types
+   (generated into locale_data.cpp). */
+struct LocaleRecord {
+    LCID lcid;
+    LGRPID group;
+    const WCHAR *const *values;
+};
+extern const LCTYPE locale_types[];
+extern const char *const locale_type_names[];
+extern const unsigned locale_type_count;
+extern const LocaleRecord locale_records[];
+extern const unsigned locale_record_count;
+
+/* The identifier a default or neutral LCID stands for. */
+LCID locale_resolve(LCID lcid);
+/* The machine's record of a locale, defaults resolved; null when the
+   machine lacks it. */
+const LocaleRecord *locale_find(LCID lcid);
+/* A setting: the user's own value for the user's locale unless no_override,
+   else the table's; null for a type the table does not know.  The text
+   stays valid for the life of the process. */
+const WCHAR *locale_value(const LocaleRecord *rec, LCTYPE type, bool no_override);
+/* The setting as a number (the I... types). */
+int locale_number(const LocaleRecord *rec, LCTYPE type, bool no_override);
+
+/* Writes a result of n characters by the NLS rule: size 0 asks for the
+   length (the buffer is not touched); a short buffer gets what fits and
+   ERROR_INSUFFICIENT_BUFFER.  Returns the length written or needed, 0 on
+   failure. */
+int nls_out(const WCHAR *s, int n, LPWSTR buf, int size);
+int nls_out(const char *s, int n, LPSTR buf, int size);
+
+/* Unicode data (generated into unicode_data.cpp; upcase and downcase are
+   its simple case mappings). */
+/* General category of a UTF-16 unit as the two-letter UCD abbreviation
+   packed into 16 bits ('L' << 8 | 'u'); surrogates are "Cs". */
+unsigned short char_category(WCHAR c);
+/* The UCD digit value, or -1. */
+int char_digit(WCHAR c);
+/* The decomposition of c (UCD field 5, one level); 0 when it has none.
+   *compat tells whether it is a compatibility mapping and which tag. */
+enum DecompTag : unsigned char { decomp_none, decomp_canonical, decomp_wide, decomp_narrow, decomp_other };
+int char_decomposition(WCHAR c, const WCHAR **seq, DecompTag *tag);
+/* The canonical composite of a pair, or 0. */
+WCHAR char_compose(WCHAR first, WCHAR second);
+/* The wide (or narrow) compatibility form of c, or 0. */
+WCHAR char_widen(WCHAR c);
+WCHAR char_narrow(WCHAR c);
+/* The platform's expansion of a ligature (length, 0 for none) and its
+   fold of a compatibility-zone character (0 for none). */
+int char_ligature(WCHAR c, const WCHAR **seq);
+WCHAR char_czone(WCHAR c);
+
+/* Collation: the sort key of a text by the machine's word sort (or string
+   sort), with the NORM_ flags; appended to key, ending in a zero byte. */
+void sort_key(const WCHAR *s, size_t n, DWORD flags, std::string &key);
 
 /* ---- errors ---- */
 
@@ -223,8 +283,8 @@ void set_current_dir(const wstring &dir);
 bool full_path(wstring_view name, wstring &out, DWORD *error);
 
 /* Host path of a full Windows path on the machine.  Each component is found
-   exactly or, failing that, without case; components that do not exist are
-   kept as given.  Nothing outside the machine root can be named: links are
+   exactly or, failing that, without case or as an 8.3 alias; components that
+   do not exist are kept as given.  Nothing outside the machine root can be named: links are
    not followed and ".." never passes the root.  Returns an error code. */
 enum class Lookup {
     existing,     /* the whole path must exist */
@@ -235,6 +295,20 @@ DWORD host_path(wstring_view full, Lookup mode, std::string &out);
 DWORD resolve(LPCWSTR name, Lookup mode, std::string &host, wstring *full = nullptr);
 /* Windows form of a host path inside the root, or empty when it lies outside. */
 wstring windows_path_of(const std::string &host);
+
+/* 8.3 aliases (shortname.cpp).  short_name gives the alias of the entry
+   named entry (host name) in the host directory host_dir, for
+   GetShortPathName and cAlternateFileName, or empty when the entry's own
+   name is a valid 8.3 name.  find_short_name gives the host name of the
+   entry of host_dir that has the alias, or empty.  An alias is made the
+   first time it is needed and kept while the entry keeps its name, by every
+   process of the machine. */
+bool is_short_name(wstring_view name);
+wstring short_name(const std::string &host_dir, const std::string &entry);
+std::string find_short_name(const std::string &host_dir, wstring_view alias);
+/* A directory was removed: its aliases go with it (device and inode from
+   stat before the removal). */
+void short_names_forget(unsigned long long dev, unsigned long long ino);
 
 /* ---- opening names ---- */
 
@@ -257,6 +331,49 @@ void register_opener(Opener opener);
 struct OpenerRegistration {
     explicit OpenerRegistration(Opener opener) { register_opener(opener); }
 };
+
+/* ---- disk files ---- */
+
+bool can_read(DWORD access);
+bool can_write(DWORD access);
+
+/* An open disk file.  Opens of one file (device and inode) check each
+   other's access and sharing, and share its byte-range locks, across the
+   process. */
+struct DiskFile : Object {
+    int fd;
+    std::string host;
+    uint64_t dev, ino;
+    DWORD access, share;
+    std::mutex io_lock; /* a file position moved and used in one step */
+    DiskFile(int f, std::string h, uint64_t d, uint64_t i, DWORD a, DWORD s)
+        : fd(f), host(std::move(h)), dev(d), ino(i), access(a), share(s) {}
+    ~DiskFile() override;
+    DWORD read(DWORD access, void *buf, DWORD len, DWORD *done, OVERLAPPED *ov) override;
+    DWORD write(DWORD access, const void *buf, DWORD len, DWORD *done, OVERLAPPED *ov) override;
+    DWORD file_type() override { return FILE_TYPE_DISK; }
+    int host_fd() override { return fd; }
+    void last_handle_closed() override;
+};
+
+/* Whether an open of the file without FILE_SHARE_DELETE stands in the way
+   of deleting or renaming it. */
+bool delete_blocked(uint64_t dev, uint64_t ino);
+/* Drops the byte-range locks an open holds (lock.cpp). */
+void release_locks(DiskFile *file);
+
+/* Attributes of a host file (FILE_ATTRIBUTE_*): read-only from its mode,
+   the others kept with the file.  path_attributes returns
+   INVALID_FILE_ATTRIBUTES with the last error set. */
+DWORD path_attributes(const std::string &host);
+DWORD fd_attributes(int fd);
+/* Stores attributes on a file: an error code, 0 on success. */
+DWORD set_path_attributes(const std::string &host, DWORD attributes);
+DWORD set_fd_attributes(int fd, DWORD attributes);
+
+/* The null device: "nul" as a whole name or as the last component of one,
+   with or without an extension. */
+bool is_nul_device(wstring_view name);
 
 /* ---- environment ---- */
 
@@ -297,6 +414,9 @@ struct HandOffString {
 };
 struct HandOff {
     std::string machine_root;
+    /* The host settings of the machine ("VORQ_..."), which are the
+       parent's whatever the environment block holds. */
+    std::vector<std::string> machine_settings;
     std::string launch_dir;   /* where relative program names start */
     std::string command_line_a;
     wstring command_line_w;

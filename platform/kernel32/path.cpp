@@ -147,6 +147,8 @@ DWORD k32::host_path(wstring_view full, Lookup mode, std::string &out)
         struct stat st;
         if (lstat(next.c_str(), &st) != 0) {
             std::string other = find_nocase(host, name);
+            if (other.empty())
+                other = find_short_name(host, parts[i]);
             if (!other.empty()) {
                 next = host + "/" + other;
                 if (lstat(next.c_str(), &st) != 0)

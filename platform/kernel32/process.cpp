@@ -138,18 +138,18 @@ std::string read_record(int fd)
     return bytes;
 }
 
-/* The machine is the parent's, whatever the environment block says; the
-   setting is read once, so it is put back at once. */
-void use_machine(const std::string &root)
+/* The child lives in its parent's machine whatever its environment block
+   says: the host settings of the machine are the parent's, and the root is
+   the one the parent found. */
+void use_machine(const k32::HandOff &h)
 {
-    const char *old = getenv("VORQ_MACHINE_ROOT");
-    std::string saved = old ? old : "";
-    setenv("VORQ_MACHINE_ROOT", root.c_str(), 1);
+    for (auto &m : h.machine_settings) {
+        size_t eq = m.find('=');
+        if (eq != std::string::npos)
+            setenv(m.substr(0, eq).c_str(), m.c_str() + eq + 1, 1);
+    }
+    setenv("VORQ_MACHINE_ROOT", h.machine_root.c_str(), 1);
     k32::machine_root();
-    if (old)
-        setenv("VORQ_MACHINE_ROOT", saved.c_str(), 1);
-    else
-        unsetenv("VORQ_MACHINE_ROOT");
 }
 
 void rebuild_handles(const k32::HandOff &h)
@@ -193,13 +193,15 @@ void start_child(int *argc, char ***argv)
     /* What was passed is for this process only. */
     for (int fd : h.fds)
         fcntl(fd, F_SETFD, FD_CLOEXEC);
-    use_machine(h.machine_root);
+    use_machine(h);
     launch = h.launch_dir;
     k32::env_replace(h.environment);
     k32::set_current_dir(h.current_dir);
+    /* The host's idea follows where it can; the layer keeps its own. */
     std::string host;
-    if (!k32::resolve(h.current_dir.c_str(), k32::Lookup::existing, host) && chdir(host.c_str()) != 0)
-        ; /* the layer keeps its own current directory */
+    if (k32::resolve(h.current_dir.c_str(), k32::Lookup::existing, host) == 0 && chdir(host.c_str()) != 0) {
+        /* it stays where it was started */
+    }
     command_line_a = h.command_line_a;
     command_line_w = h.command_line_w;
     child_args = k32_split_command_line(command_line_a);

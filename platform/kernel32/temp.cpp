@@ -8,13 +8,14 @@
 #include <time.h>
 #include <unistd.h>
 
-/* The first of TMP, TEMP and USERPROFILE that is set, else the Windows
-   directory; made full, with a trailing backslash. */
+/* The first of TMP, TEMP and USERPROFILE that is set and not empty, else
+   the Windows directory; made full ("C:" is the current directory of C:),
+   with a trailing backslash. */
 static k32::wstring temp_path()
 {
     k32::wstring value;
     for (const char16_t *var : {u"TMP", u"TEMP", u"USERPROFILE"})
-        if (k32::env_get(var, value))
+        if (k32::env_get(var, value) && !value.empty())
             break;
     if (value.empty())
         value = k32::windows_dir();
@@ -27,7 +28,16 @@ static k32::wstring temp_path()
     return full;
 }
 
-DWORD WINAPI GetTempPathW(DWORD size, LPWSTR buf) { return k32::copy_out(temp_path(), buf, size); }
+DWORD WINAPI GetTempPathW(DWORD size, LPWSTR buf)
+{
+    k32::wstring path = temp_path();
+    DWORD n = k32::copy_out(path, buf, size);
+    /* A buffer too small for the path is left holding an empty string. */
+    if (buf && size && n > path.size())
+        buf[0] = 0;
+    return n;
+}
+
 DWORD WINAPI GetTempPathA(DWORD size, LPSTR buf) { return k32::copy_out(k32::wide_to_ansi(temp_path()), buf, size); }
 
 UINT WINAPI GetTempFileNameW(LPCWSTR dir, LPCWSTR prefix, UINT unique, LPWSTR buf)

@@ -237,7 +237,8 @@ static void test_debug(void)
 }
 
 /* An explicit block is the child's whole environment, the C run-time's
-   too; the child still lives in its parent's machine. */
+   too but for the machine's own settings: the child still lives in its
+   parent's machine. */
 static void test_environment(void)
 {
     static const char block[] = "=C:=C:\\x\0FOO=bar\0ZED=1\0";
@@ -248,13 +249,13 @@ static void test_environment(void)
     DeleteFileA(touched);
     DWORD n = drain(start("env", 0, (void *)block, &pi, NULL), buf, sizeof(buf));
     ok(finish(&pi) == 0 && exists(touched), "child reached this machine\n");
-    ok(n == 19 + sizeof(block) - 1 && !strcmp(buf, "FOO=bar root=unset") && !memcmp(buf + 19, block, sizeof(block) - 1),
+    ok(n == 17 + sizeof(block) - 1 && !strcmp(buf, "FOO=bar root=set") && !memcmp(buf + 17, block, sizeof(block) - 1),
        "explicit block: %lu '%s'\n", n, buf);
     DeleteFileA(touched);
 
     n = drain(start("env", CREATE_UNICODE_ENVIRONMENT, (void *)wblock, &pi, NULL), buf, sizeof(buf));
     ok(finish(&pi) == 0, "wide block child\n");
-    ok(!strcmp(buf, "FOO=wide root=unset") && !strcmp(buf + 20, "FOO=wide"), "wide block: '%s'\n", buf);
+    ok(!strcmp(buf, "FOO=wide root=set") && !strcmp(buf + 18, "FOO=wide"), "wide block: '%s'\n", buf);
     DeleteFileA(touched);
 }
 

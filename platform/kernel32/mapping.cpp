@@ -1,0 +1,276 @@
+/* File mappings and their views.  A mapping of a file holds its own
+   descriptor of the file and grows the file to the mapping's size, as the
+   platform does; one without a file is backed by anonymous memory.  Views
+   are kept in a table, so that only what was mapped here is unmapped. */
+#include "k32.h"
+
+#include <errno.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <sys/sysinfo.h>
+#include <unistd.h>
+
+#include <map>
+
+namespace {
+
+constexpr uint64_t granularity = 0x10000;
+constexpr uint64_t largest_view = 0x7fff0000;
+
+struct Mapping : k32::Object {
+    int fd;
+    uint64_t size;
+    DWORD protect; /* PAGE_* without SEC_* */
+    k32::wstring name;
+    Mapping(int f, uint64_t s, DWORD p) : fd(f), size(s), protect(p) {}
+    ~Mapping() override;
+};
+
+struct View {
+    SIZE_T length;
+    k32::Ref<Mapping> mapping;
+};
+
+std::mutex names_lock;
+/* The tables outlive the exit of the program, for threads still at work. */
+auto &names = *new std::map<k32::wstring, Mapping *>;
+std::mutex views_lock;
+auto &views = *new std::map<uintptr_t, View>;
+
+Mapping::~Mapping()
+{
+    if (!name.empty()) {
+        std::lock_guard g(names_lock);
+        auto it = names.find(name);
+        if (it != names.end() && it->second == this)
+            names.erase(it);
+    }
+    close(fd);
+}
+
+HANDLE fail(DWORD error)
+{
+    SetLastError(error);
+    return nullptr;
+}
+
+bool writable(DWORD protect) { return protect == PAGE_READWRITE || protect == PAGE_EXECUTE_READWRITE; }
+
+bool valid_protect(DWORD protect)
+{
+    switch (protect) {
+    case PAGE_READONLY: case PAGE_READWRITE: case PAGE_WRITECOPY:
+    case PAGE_EXECUTE_READ: case PAGE_EXECUTE_READWRITE: case PAGE_EXECUTE_WRITECOPY:
+        return true;
+    default:
+        return false;
+    }
+}
+
+/* Grows a file to a mapping's size.  The platform allocates the space at
+   once, so growth that the disk cannot hold is refused here even where the
+   host would make a sparse file. */
+DWORD grow(int fd, uint64_t size)
+{
+    struct stat64 st;
+    struct statvfs64 vfs;
+    if (fstat64(fd, &st) != 0 || fstatvfs64(fd, &vfs) != 0)
+        return k32::error_from_errno(errno);
+    if (size <= (uint64_t)st.st_size)
+        return 0;
+    if (size - st.st_size > (uint64_t)vfs.f_bavail * vfs.f_frsize)
+        return ERROR_DISK_FULL;
+    if (ftruncate64(fd, (off64_t)size) != 0)
+        return errno == EFBIG || errno == EINVAL ? ERROR_DISK_FULL : k32::error_from_errno(errno);
+    return 0;
+}
+
+/* The descriptor behind a new mapping of a file: its size is settled. */
+int file_backing(HANDLE file, DWORD protect, uint64_t &size, DWORD *error)
+{
+    DWORD access;
+    k32::Ref<k32::DiskFile> f = k32::handle_get<k32::DiskFile>(file, &access);
+    if (!f) {
+        *error = ERROR_INVALID_HANDLE;
+        return -1;
+    }
+    if (!k32::can_read(access) || (writable(protect) && !k32::can_write(access))) {
+        *error = ERROR_ACCESS_DENIED;
+        return -1;
+    }
+    struct stat64 st;
+    if (fstat64(f->fd, &st) != 0) {
+        *error = k32::error_from_errno(errno);
+        return -1;
+    }
+    if (!size)
+        size = st.st_size;
+    /* Nothing to map at the file's own size. */
+    if (!size) {
+        *error = ERROR_FILE_INVALID;
+        return -1;
+    }
+    if (size > (uint64_t)st.st_size && !writable(protect)) {
+        *error = ERROR_NOT_ENOUGH_MEMORY;
+        return -1;
+    }
+    *error = grow(f->fd, size);
+    return *error ? -1 : fcntl(f->fd, F_DUPFD_CLOEXEC, 0);
+}
+
+/* Anonymous backing, charged against memory and swap as committed
+   memory is. */
+int memory_backing(uint64_t size, DWORD *error)
+{
+    struct sysinfo si;
+    if (!size) {
+        *error = ERROR_INVALID_PARAMETER;
+        return -1;
+    }
+    if (sysinfo(&si) != 0 || size > ((uint64_t)si.totalram + si.totalswap) * si.mem_unit) {
+        *error = ERROR_NOT_ENOUGH_MEMORY;
+        return -1;
+    }
+    int fd = memfd_create("mapping", MFD_CLOEXEC);
+    if (fd < 0 || ftruncate64(fd, (off64_t)size) != 0) {
+        *error = k32::error_from_errno(errno);
+        if (fd >= 0)
+            close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+/* A reference to a named mapping unless its last one is already gone. */
+k32::Ref<Mapping> take(Mapping *m)
+{
+    long n = m->refs.load();
+    while (n > 0)
+        if (m->refs.compare_exchange_weak(n, n + 1))
+            break;
+    if (n == 0)
+        return {};
+    k32::Ref<Mapping> r(m);
+    k32::object_unref(m);
+    return r;
+}
+
+k32::wstring name_key(LPCWSTR name)
+{
+    k32::wstring key(name);
+    for (auto &c : key)
+        c = k32::upcase(c);
+    return key;
+}
+
+} // namespace
+
+HANDLE WINAPI CreateFileMappingW(HANDLE file, LPSECURITY_ATTRIBUTES sa, DWORD protect, DWORD size_high,
+                                 DWORD size_low, LPCWSTR name)
+{
+    DWORD page = protect & 0xff;
+    if (!valid_protect(page))
+        return fail(ERROR_INVALID_PARAMETER);
+    bool inherit = sa && sa->bInheritHandle;
+    /* References outlive the lock: dropping the last one takes it. */
+    k32::Ref<Mapping> old, keep;
+    std::lock_guard g(names_lock);
+    if (name && *name) {
+        auto it = names.find(name_key(name));
+        if (it != names.end())
+            old = take(it->second);
+        if (old) {
+            HANDLE h = k32::handle_create(old.get(), FILE_MAP_ALL_ACCESS, inherit);
+            if (h)
+                SetLastError(ERROR_ALREADY_EXISTS);
+            return h;
+        }
+    }
+    uint64_t size = ((uint64_t)size_high << 32) | size_low;
+    DWORD err;
+    int fd = file == INVALID_HANDLE_VALUE ? memory_backing(size, &err) : file_backing(file, page, size, &err);
+    if (fd < 0)
+        return fail(err);
+    auto *m = new Mapping(fd, size, page);
+    keep = m;
+    HANDLE h = k32::handle_create(m, FILE_MAP_ALL_ACCESS, inherit);
+    if (!h)
+        return nullptr;
+    if (name && *name) {
+        m->name = name_key(name);
+        names[m->name] = m;
+    }
+    SetLastError(ERROR_SUCCESS);
+    return h;
+}
+
+HANDLE WINAPI CreateFileMappingA(HANDLE file, LPSECURITY_ATTRIBUTES sa, DWORD protect, DWORD size_high,
+                                 DWORD size_low, LPCSTR name)
+{
+    k32::AnsiArg w(name);
+    return CreateFileMappingW(file, sa, protect, size_high, size_low, w.get());
+}
+
+LPVOID WINAPI MapViewOfFile(HANDLE handle, DWORD access, DWORD offset_high, DWORD offset_low, SIZE_T length)
+{
+    k32::Ref<Mapping> m = k32::handle_get<Mapping>(handle);
+    if (!m)
+        return nullptr;
+    uint64_t offset = ((uint64_t)offset_high << 32) | offset_low;
+    if (offset % granularity) {
+        SetLastError(ERROR_MAPPED_ALIGNMENT);
+        return nullptr;
+    }
+    /* FILE_MAP_COPY is also the query right inside FILE_MAP_ALL_ACCESS,
+       which writes: only without the write right does it ask for a copy. */
+    bool write = access & FILE_MAP_WRITE, copy = (access & FILE_MAP_COPY) && !write;
+    if ((write && !writable(m->protect)) || offset >= m->size || (length && length > m->size - offset)) {
+        SetLastError(ERROR_ACCESS_DENIED);
+        return nullptr;
+    }
+    uint64_t span = length ? length : m->size - offset;
+    if (span > largest_view) {
+        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+        return nullptr;
+    }
+    int prot = PROT_READ | (write || copy ? PROT_WRITE : 0) | (access & FILE_MAP_EXECUTE ? PROT_EXEC : 0);
+    /* Views start at the allocation granularity: reserve a granule more
+       than needed and put the view at the aligned address inside. */
+    SIZE_T len = (SIZE_T)span, room = len + granularity;
+    void *area = mmap(nullptr, room, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (area == MAP_FAILED) {
+        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+        return nullptr;
+    }
+    uintptr_t at = ((uintptr_t)area + granularity - 1) & ~(uintptr_t)(granularity - 1);
+    void *p = mmap64((void *)at, len, prot, (copy ? MAP_PRIVATE : MAP_SHARED) | MAP_FIXED, m->fd, (off64_t)offset);
+    if (p == MAP_FAILED) {
+        munmap(area, room);
+        SetLastError(k32::error_from_errno(errno));
+        return nullptr;
+    }
+    uintptr_t end = at + ((len + 0xfff) & ~(SIZE_T)0xfff);
+    if (at > (uintptr_t)area)
+        munmap(area, at - (uintptr_t)area);
+    if ((uintptr_t)area + room > end)
+        munmap((void *)end, (uintptr_t)area + room - end);
+    std::lock_guard g(views_lock);
+    views[at] = View{len, m};
+    return p;
+}
+
+BOOL WINAPI UnmapViewOfFile(LPCVOID addr)
+{
+    std::lock_guard g(views_lock);
+    auto it = views.upper_bound((uintptr_t)addr);
+    if (it == views.begin() || (uintptr_t)addr >= std::prev(it)->first + std::prev(it)->second.length) {
+        SetLastError(ERROR_INVALID_ADDRESS);
+        return FALSE;
+    }
+    --it;
+    munmap((void *)it->first, it->second.length);
+    views.erase(it);
+    return TRUE;
+}

@@ -307,7 +307,10 @@ static void test_refused(void)
     memset(&si, 0, sizeof(si));
     si.cb = sizeof(si);
     for (size_t i = 0; i < sizeof(cases) / sizeof(cases[0]); i++) {
-        snprintf(cmdline, sizeof(cmdline), "%s", cases[i].cmdline ? cases[i].cmdline : self);
+        if (cases[i].cmdline)
+            snprintf(cmdline, sizeof(cmdline), "%s", cases[i].cmdline);
+        else
+            snprintf(cmdline, sizeof(cmdline), "\"%s\"", self);
         SetLastError(0xdeadbeef);
         BOOL r = CreateProcessA(NULL, cmdline, NULL, NULL, FALSE, cases[i].flags, NULL, cases[i].dir, &si, &pi);
         ok(!r && GetLastError() == cases[i].error, "case %u: %d %lu\n", (unsigned)i, r, GetLastError());

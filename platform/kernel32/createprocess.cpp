@@ -347,23 +347,9 @@ int lift(int fd, int limit, Fds &fds)
     return fds.keep(fcntl(fd, F_DUPFD_CLOEXEC, limit));
 }
 
-BOOL create_process(const Request &req, LPSECURITY_ATTRIBUTES psa, LPSECURITY_ATTRIBUTES tsa, BOOL inherit,
-                    DWORD flags, const STARTUPINFOA *si, LPPROCESS_INFORMATION pi)
+/* The record's account of the start: everything but descriptors. */
+void describe_start(const Request &req, const STARTUPINFOA *si, DWORD flags, k32::HandOff &h)
 {
-    if (!si || !pi || ((flags & DETACHED_PROCESS) && (flags & CREATE_NEW_CONSOLE))) {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return FALSE;
-    }
-    std::string program;
-    if (!find_program(req.program, program)) {
-        SetLastError(ERROR_FILE_NOT_FOUND);
-        return FALSE;
-    }
-    k32::HandOff h;
-    if (DWORD err = child_directory(req.directory, h.current_dir)) {
-        SetLastError(err);
-        return FALSE;
-    }
     h.machine_root = k32::machine_root();
     for (char **e = environ; e && *e; e++)
         if (!strncmp(*e, "VORQ_", 5))
@@ -386,8 +372,12 @@ BOOL create_process(const Request &req, LPSECURITY_ATTRIBUTES psa, LPSECURITY_AT
         h.environment = block_of((const WCHAR *)req.environment);
     else
         h.environment = block_of((const char *)req.environment);
+}
 
-    Fds fds;
+/* The descriptors the child gets beside the record; the parent keeps the
+   other ends of the gate and the debug socket.  Returns an error code. */
+DWORD pass_descriptors(BOOL inherit, DWORD flags, k32::HandOff &h, Fds &fds, Owned &gate, Owned &debug)
+{
     std::vector<int> sources; /* by descriptor index */
     if (inherit)
         add_inherited(h, fds, sources);
@@ -398,56 +388,52 @@ BOOL create_process(const Request &req, LPSECURITY_ATTRIBUTES psa, LPSECURITY_AT
             sources.push_back(fds.copy(con));
         }
     }
-    Owned gate, debug; /* the parent's ends */
+    int p[2];
     if (flags & CREATE_SUSPENDED) {
-        int p[2];
-        if (pipe2(p, O_CLOEXEC) != 0) {
-            SetLastError(k32::error_from_errno(errno));
-            return FALSE;
-        }
+        if (pipe2(p, O_CLOEXEC) != 0)
+            return k32::error_from_errno(errno);
         gate.fd = p[1];
         h.gate = (int)sources.size();
         sources.push_back(fds.keep(p[0]));
     }
     if (flags & (DEBUG_PROCESS | DEBUG_ONLY_THIS_PROCESS)) {
-        int p[2];
-        if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, p) != 0) {
-            SetLastError(k32::error_from_errno(errno));
-            return FALSE;
-        }
+        if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, p) != 0)
+            return k32::error_from_errno(errno);
         debug.fd = p[0];
         h.debug = (int)sources.size();
         sources.push_back(fds.keep(p[1]));
     }
     for (int fd : sources)
-        if (fd < 0) {
-            SetLastError(ERROR_TOO_MANY_OPEN_FILES);
-            return FALSE;
-        }
+        if (fd < 0)
+            return ERROR_TOO_MANY_OPEN_FILES;
     h.fds = sources;
-    int std_fds[3] = {-1, -1, -1};
-    if (inherit && (si->dwFlags & STARTF_USESTDHANDLES)) {
-        HANDLE given[3] = {si->hStdInput, si->hStdOutput, si->hStdError};
-        for (int i = 0; i < 3; i++)
-            std_fds[i] = fds.copy(std_source(given[i]));
-    }
+    return 0;
+}
 
+/* Starts the program with the record at its place, the passed descriptors
+   after it, the standard descriptors given (-1 keeps ours) and nothing
+   else open.  Returns an errno value. */
+int spawn(const std::string &program, const k32::HandOff &h, const int std_fds[3], Fds &fds, pid_t *pid)
+{
     std::string record = k32::handoff_encode(h);
     int record_fd = fds.keep(memfd_create("vorq-hand-off", MFD_CLOEXEC));
-    bool written = record_fd >= 0 && write(record_fd, record.data(), record.size()) == (ssize_t)record.size() &&
-                   lseek(record_fd, 0, SEEK_SET) == 0;
+    if (record_fd < 0 || write(record_fd, record.data(), record.size()) != (ssize_t)record.size() ||
+        lseek(record_fd, 0, SEEK_SET) != 0)
+        return record_fd < 0 ? errno : EIO;
 
-    int limit = k32::handoff_first_fd + (int)sources.size();
+    int limit = k32::handoff_first_fd + (int)h.fds.size();
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, lift(record_fd, limit, fds), k32::handoff_record_fd);
-    for (size_t i = 0; i < sources.size(); i++)
-        if (sources[i] >= 0)
-            posix_spawn_file_actions_adddup2(&actions, lift(sources[i], limit, fds), k32::handoff_first_fd + (int)i);
+    for (size_t i = 0; i < h.fds.size(); i++)
+        posix_spawn_file_actions_adddup2(&actions, lift(h.fds[i], limit, fds), k32::handoff_first_fd + (int)i);
     for (int i = 0; i < 3; i++)
         if (std_fds[i] >= 0)
             posix_spawn_file_actions_adddup2(&actions, lift(std_fds[i], limit, fds), i);
     posix_spawn_file_actions_addclosefrom_np(&actions, limit);
+
+    /* The child starts with no signal blocked and the pipe signal at its
+       default; its start-up sets what the layer wants. */
     posix_spawnattr_t attr;
     posix_spawnattr_init(&attr);
     sigset_t none, pipe_signal;
@@ -464,12 +450,47 @@ BOOL create_process(const Request &req, LPSECURITY_ATTRIBUTES psa, LPSECURITY_AT
         envp.push_back(e.data());
     envp.push_back(nullptr);
     std::string marker = k32::handoff_argument;
-    char *argv[] = {program.data(), marker.data(), nullptr};
-    pid_t pid = -1;
-    int err = written ? posix_spawn(&pid, program.c_str(), &actions, &attr, argv, envp.data()) : EIO;
+    char *argv[] = {(char *)program.c_str(), marker.data(), nullptr};
+    int err = posix_spawn(pid, program.c_str(), &actions, &attr, argv, envp.data());
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attr);
-    if (err) {
+    return err;
+}
+
+BOOL create_process(const Request &req, LPSECURITY_ATTRIBUTES psa, LPSECURITY_ATTRIBUTES tsa, BOOL inherit,
+                    DWORD flags, const STARTUPINFOA *si, LPPROCESS_INFORMATION pi)
+{
+    if (!si || !pi || ((flags & DETACHED_PROCESS) && (flags & CREATE_NEW_CONSOLE))) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    std::string program;
+    if (!find_program(req.program, program)) {
+        SetLastError(ERROR_FILE_NOT_FOUND);
+        return FALSE;
+    }
+    k32::HandOff h;
+    if (DWORD err = child_directory(req.directory, h.current_dir)) {
+        SetLastError(err);
+        return FALSE;
+    }
+    describe_start(req, si, flags, h);
+    Fds fds;
+    Owned gate, debug;
+    if (DWORD err = pass_descriptors(inherit, flags, h, fds, gate, debug)) {
+        SetLastError(err);
+        return FALSE;
+    }
+    /* The standard handles given become the child's standard descriptors,
+       where they have one (a console handle has none). */
+    int std_fds[3] = {-1, -1, -1};
+    if (inherit && (si->dwFlags & STARTF_USESTDHANDLES)) {
+        HANDLE given[3] = {si->hStdInput, si->hStdOutput, si->hStdError};
+        for (int i = 0; i < 3; i++)
+            std_fds[i] = fds.copy(std_source(given[i]));
+    }
+    pid_t pid = -1;
+    if (int err = spawn(program, h, std_fds, fds, &pid)) {
         SetLastError(k32::error_from_errno(err));
         return FALSE;
     }
@@ -478,12 +499,22 @@ BOOL create_process(const Request &req, LPSECURITY_ATTRIBUTES psa, LPSECURITY_AT
     auto *thread = new ChildThread(process, flags & CREATE_SUSPENDED, gate.release());
     k32::Ref<ChildProcess> process_ref(process);
     k32::Ref<ChildThread> thread_ref(thread);
+    try {
+        bool debugged = debug.fd >= 0;
+        std::thread(monitor, process_ref, debugged ? thread_ref : k32::Ref<ChildThread>(), debug.fd).detach();
+        debug.release();
+    } catch (const std::system_error &) {
+        /* A child nobody would see end is not started at all. */
+        kill(pid, SIGKILL);
+        while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR)
+            ;
+        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+        return FALSE;
+    }
     pi->hProcess = k32::handle_create(process, PROCESS_ALL_ACCESS, psa && psa->bInheritHandle);
     pi->hThread = k32::handle_create(thread, THREAD_ALL_ACCESS, tsa && tsa->bInheritHandle);
     pi->dwProcessId = (DWORD)pid;
     pi->dwThreadId = (DWORD)pid;
-    bool debugged = debug.fd >= 0;
-    std::thread(monitor, process_ref, debugged ? thread_ref : k32::Ref<ChildThread>(), debug.release()).detach();
     return TRUE;
 }
 

@@ -32,7 +32,7 @@ static const Case cases[] = {
     {"extension alone", {".cpp"}, {}, 1, "Fatal: test '\\.cpp' does not exist\\.\n"},
     {"directory alone", {"tests/"}, {}, 1, "Fatal: test 'tests/' does not exist\\.\n"},
     {"usage", {}, {}, 1,
-     "Usage: \\S+ test_name\n\nValid test names:\n    args\n    atom\n    lasterror\n    location\n    many\n"
+     "Usage: [^\n]+ test_name\n\nValid test names:\n    args\n    atom\n    lasterror\n    location\n    many\n"
      "    messages\n    mixed\n    nested\n    threads\n    todopass\n"},
     /* Counting and the summary line. */
     {"mixed under vorq", {"mixed"}, {"VORQTEST_PLATFORM=vorq"}, 1,
@@ -61,7 +61,7 @@ static const Case cases[] = {
     {"todo is per thread", {"threads"}, {"VORQTEST_PLATFORM=vorq"}, 1,
      "selftest\\.cpp:\\d+: Test failed: on thread\nthreads: 2 tests executed, 1 marked as todo, 1 failure\\.\n"},
     {"arguments", {"args", "x y", "z"}, {}, 0,
-     "selftest\\.cpp:\\d+:arg 0 \\S+\nselftest\\.cpp:\\d+:arg 1 args\nselftest\\.cpp:\\d+:arg 2 x y\nselftest\\.cpp:\\d+:arg 3 z\nargs: 0 tests.*\n"},
+     "selftest\\.cpp:\\d+:arg 0 [^\n]+\nselftest\\.cpp:\\d+:arg 1 args\nselftest\\.cpp:\\d+:arg 2 x y\nselftest\\.cpp:\\d+:arg 3 z\nargs: 0 tests.*\n"},
 };
 
 static bool run(const char *program, const Case &c, int *status, std::string *output)

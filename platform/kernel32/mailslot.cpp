@@ -74,6 +74,7 @@ DWORD Mailslot::read(DWORD access, void *buf, DWORD len, DWORD *done, OVERLAPPED
     bool forever = timeout == MAILSLOT_WAIT_FOREVER;
     auto deadline = forever ? k32::clock::time_point::max() : k32::deadline_after(timeout);
     std::unique_lock lock(k32::wait_mutex);
+    k32::thread_checkpoint(lock);
     while (messages.empty()) {
         if (!forever && k32::clock::now() >= deadline)
             return ERROR_SEM_TIMEOUT;

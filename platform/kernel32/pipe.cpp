@@ -107,6 +107,7 @@ DWORD Instance::read(DWORD access, void *buf, DWORD len, DWORD *done, OVERLAPPED
     if (!can_read(access))
         return ERROR_ACCESS_DENIED;
     std::unique_lock lock(k32::wait_mutex);
+    k32::thread_checkpoint(lock);
     for (;;) {
         if (DWORD err = server_error())
             return err;
@@ -125,6 +126,7 @@ DWORD Instance::write(DWORD access, const void *buf, DWORD len, DWORD *done, OVE
     if (!can_write(access))
         return ERROR_ACCESS_DENIED;
     std::unique_lock lock(k32::wait_mutex);
+    k32::thread_checkpoint(lock);
     for (;;) {
         DWORD err = server_error();
         if (!err && state == State::closing)
@@ -143,6 +145,7 @@ DWORD Instance::write(DWORD access, const void *buf, DWORD len, DWORD *done, OVE
 DWORD Instance::flush()
 {
     std::unique_lock lock(k32::wait_mutex);
+    k32::thread_checkpoint(lock);
     for (;;) {
         if (DWORD err = server_error())
             return err;
@@ -175,6 +178,7 @@ DWORD Client::read(DWORD access, void *buf, DWORD len, DWORD *done, OVERLAPPED *
     if (!can_read(access))
         return ERROR_ACCESS_DENIED;
     std::unique_lock lock(k32::wait_mutex);
+    k32::thread_checkpoint(lock);
     for (;;) {
         Instance *p = pipe.get();
         if (!p)
@@ -194,6 +198,7 @@ DWORD Client::write(DWORD access, const void *buf, DWORD len, DWORD *done, OVERL
     if (!can_write(access))
         return ERROR_ACCESS_DENIED;
     std::unique_lock lock(k32::wait_mutex);
+    k32::thread_checkpoint(lock);
     for (;;) {
         Instance *p = pipe.get();
         if (!p)
@@ -210,6 +215,7 @@ DWORD Client::write(DWORD access, const void *buf, DWORD len, DWORD *done, OVERL
 DWORD Client::flush()
 {
     std::unique_lock lock(k32::wait_mutex);
+    k32::thread_checkpoint(lock);
     for (;;) {
         Instance *p = pipe.get();
         if (!p)
@@ -348,6 +354,7 @@ BOOL WINAPI ConnectNamedPipe(HANDLE h, LPOVERLAPPED)
     if (!p)
         return FALSE;
     std::unique_lock lock(k32::wait_mutex);
+    k32::thread_checkpoint(lock);
     DWORD err = p->state == State::connected ? ERROR_PIPE_CONNECTED : p->state == State::closing ? ERROR_NO_DATA : 0;
     if (!err) {
         p->state = State::listening;

@@ -264,7 +264,7 @@ HANDLE WINAPI CreateThread(LPSECURITY_ATTRIBUTES sa, SIZE_T stack, LPTHREAD_STAR
     pthread_attr_setdetachstate(&attr, PTHREAD_CREATE_DETACHED);
     size_t standard = 0;
     pthread_attr_getstacksize(&attr, &standard);
-    if (stack > standard)
+    if (stack > standard && stack < 0x40000000)
         pthread_attr_setstacksize(&attr, (stack + 0xffff) & ~(size_t)0xffff);
     k32::object_ref(t.get());
     pthread_t pt;

@@ -54,6 +54,7 @@ static DWORD wait_for(DWORD count, const HANDLE *handles, BOOL wait_all, DWORD t
     bool infinite = timeout == INFINITE;
     auto deadline = infinite ? k32::clock::time_point::max() : k32::deadline_after(timeout);
     std::unique_lock lock(k32::wait_mutex);
+    k32::thread_checkpoint(lock); /* a suspended thread goes no further, even when nothing has to wait */
     for (;;) {
         if (wait_all) {
             bool all = true;

@@ -559,8 +559,8 @@ WINBASEAPI HANDLE WINAPI FindFirstChangeNotificationA(LPCSTR, BOOL, DWORD);
 WINBASEAPI HANDLE WINAPI FindFirstChangeNotificationW(LPCWSTR, BOOL, DWORD);
 WINBASEAPI BOOL WINAPI FindNextChangeNotification(HANDLE);
 WINBASEAPI BOOL WINAPI FindCloseChangeNotification(HANDLE);
-/* The file and directory calls the notifications are watched with; these
-   declarations repeat what the file and directory sections declare. */
+/* The file and directory calls the notifications are watched with,
+   declared here until the file and directory sections carry them. */
 WINBASEAPI BOOL WINAPI CreateDirectoryA(LPCSTR, LPSECURITY_ATTRIBUTES);
 WINBASEAPI BOOL WINAPI RemoveDirectoryA(LPCSTR);
 WINBASEAPI BOOL WINAPI MoveFileA(LPCSTR, LPCSTR);

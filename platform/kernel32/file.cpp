@@ -355,6 +355,10 @@ BOOL WINAPI FlushFileBuffers(HANDLE h)
     k32::HandleEntry e;
     if (!k32::handle_lookup(h, &e))
         return FALSE;
+    if (DWORD err = e.object->flush()) {
+        SetLastError(err);
+        return FALSE;
+    }
     int fd = e.object->host_fd();
     if (fd >= 0)
         fsync(fd);

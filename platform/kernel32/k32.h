@@ -137,6 +137,10 @@ struct Object {
        success.  access is the mask of the handle used. */
     virtual DWORD read(DWORD access, void *buf, DWORD len, DWORD *done, OVERLAPPED *ov);
     virtual DWORD write(DWORD access, const void *buf, DWORD len, DWORD *done, OVERLAPPED *ov);
+    /* FlushFileBuffers: waits until what was written has gone where it goes
+       (a pipe's reader); returns an error code.  The host descriptor, if
+       any, is synced after. */
+    virtual DWORD flush() { return 0; }
     virtual DWORD file_type() { return FILE_TYPE_UNKNOWN; }
     /* The host descriptor behind the object, for objects that have one. */
     virtual int host_fd() { return -1; }
@@ -260,6 +264,16 @@ bool wait_block(std::unique_lock<std::mutex> &lock, clock::time_point deadline, 
 /* Where a thread that others suspended or terminated stops; called with
    wait_mutex held by every blocking call of the layer. */
 void thread_checkpoint(std::unique_lock<std::mutex> &lock);
+/* Waits for the next wait_wake, without a checkpoint: for the checkpoint
+   itself. */
+void wait_idle(std::unique_lock<std::mutex> &lock);
+
+/* ---- processors ---- */
+
+/* The processors the process may run on, one bit each (the first 32), and
+   how many the machine has. */
+DWORD_PTR process_affinity();
+DWORD processor_count();
 
 /* ---- the emulated machine ---- */
 
@@ -374,6 +388,23 @@ DWORD set_fd_attributes(int fd, DWORD attributes);
 /* The null device: "nul" as a whole name or as the last component of one,
    with or without an extension. */
 bool is_nul_device(wstring_view name);
+/* For names under a device directory such as \\.\pipe\: true when name
+   starts with prefix (given in upper case with backslashes), and key gets
+   the rest in upper case; either separator is accepted, as in paths. */
+inline bool device_name_key(wstring_view name, wstring_view prefix, wstring &key)
+{
+    if (name.size() < prefix.size())
+        return false;
+    key.clear();
+    for (size_t i = 0; i < name.size(); i++) {
+        WCHAR c = name[i] == '/' ? u'\\' : upcase(name[i]);
+        if (i < prefix.size() && c != prefix[i])
+            return false;
+        if (i >= prefix.size())
+            key.push_back(c);
+    }
+    return true;
+}
 
 /* ---- environment ---- */
 

@@ -5,9 +5,16 @@
 #include <vector>
 
 std::mutex k32::wait_mutex;
-static std::condition_variable wait_cond;
+/* Never destroyed: destroying a condition waits for its waiters, and a
+   thread may still wait in it when the process exits. */
+static std::condition_variable &wait_cond()
+{
+    static auto *c = new std::condition_variable;
+    return *c;
+}
 
-void k32::wait_wake() { wait_cond.notify_all(); }
+void k32::wait_wake() { wait_cond().notify_all(); }
+void k32::wait_idle(std::unique_lock<std::mutex> &lock) { wait_cond().wait(lock); }
 
 k32::clock::time_point k32::deadline_after(DWORD ms)
 {
@@ -18,8 +25,8 @@ bool k32::wait_block(std::unique_lock<std::mutex> &lock, clock::time_point deadl
 {
     thread_checkpoint(lock);
     if (infinite) {
-        wait_cond.wait(lock);
-    } else if (wait_cond.wait_until(lock, deadline) == std::cv_status::timeout) {
+        wait_cond().wait(lock);
+    } else if (wait_cond().wait_until(lock, deadline) == std::cv_status::timeout) {
         thread_checkpoint(lock);
         return false;
     }
@@ -47,6 +54,7 @@ static DWORD wait_for(DWORD count, const HANDLE *handles, BOOL wait_all, DWORD t
     bool infinite = timeout == INFINITE;
     auto deadline = infinite ? k32::clock::time_point::max() : k32::deadline_after(timeout);
     std::unique_lock lock(k32::wait_mutex);
+    k32::thread_checkpoint(lock); /* a suspended thread goes no further, even when nothing has to wait */
     for (;;) {
         if (wait_all) {
             bool all = true;

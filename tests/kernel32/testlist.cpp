@@ -3,6 +3,7 @@
 
 void entry_alloc(void);
 void entry_atom(void);
+void entry_change(void);
 void entry_codepage(void);
 void entry_comm(void);
 void entry_console(void);
@@ -14,15 +15,19 @@ void entry_format_msg(void);
 void entry_generated(void);
 void entry_heap(void);
 void entry_locale(void);
+void entry_mailslot(void);
 void entry_path(void);
+void entry_pipe(void);
 void entry_process(void);
 void entry_profile(void);
+void entry_thread(void);
 void entry_time(void);
 void entry_virtual(void);
 
 const harness_test_entry test_table[] = {
     {"alloc", entry_alloc},
     {"atom", entry_atom},
+    {"change", entry_change},
     {"codepage", entry_codepage},
     {"comm", entry_comm},
     {"console", entry_console},
@@ -34,9 +39,12 @@ const harness_test_entry test_table[] = {
     {"generated", entry_generated},
     {"heap", entry_heap},
     {"locale", entry_locale},
+    {"mailslot", entry_mailslot},
     {"path", entry_path},
+    {"pipe", entry_pipe},
     {"process", entry_process},
     {"profile", entry_profile},
+    {"thread", entry_thread},
     {"time", entry_time},
     {"virtual", entry_virtual},
     {nullptr, nullptr},

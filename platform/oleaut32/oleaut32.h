@@ -6,3 +6,12 @@
 
 static_assert(sizeof(VARIANT) == 16 && sizeof(DECIMAL) == 16 && sizeof(CY) == 8, "automation types");
 static_assert(sizeof(SAFEARRAY) == 24 && sizeof(NUMPARSE) == 24 && sizeof(UDATE) == 18, "automation types");
+
+namespace oa {
+
+/* ---- VARIANT life cycle ---- */
+/* Whether VariantClear accepts a variant of this type (and so VariantCopy
+   a destination of it). */
+bool clearable_type(VARTYPE vt);
+
+} // namespace oa

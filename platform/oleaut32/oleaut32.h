@@ -14,4 +14,9 @@ namespace oa {
    a destination of it). */
 bool clearable_type(VARTYPE vt);
 
+/* ---- SAFEARRAY ---- */
+/* VariantChangeTypeEx where the source or the target is an array: the
+   byte array to BSTR conversion and copies between equal array types. */
+HRESULT change_array_type(VARIANTARG *dst, const VARIANTARG *src, VARTYPE vt);
+
 } // namespace oa

@@ -1,6 +1,11 @@
 /* The tests of oleaut32_tests, in byte order of name. */
 #include "harness.h"
 
+void entry_olefont(void);
+void entry_safearray(void);
+
 const harness_test_entry test_table[] = {
+    {"olefont", entry_olefont},
+    {"safearray", entry_safearray},
     {nullptr, nullptr},
 };

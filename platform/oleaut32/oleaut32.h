@@ -14,6 +14,22 @@ namespace oa {
    a destination of it). */
 bool clearable_type(VARTYPE vt);
 
+/* ---- locale ---- */
+enum class LocaleItem {
+    decimal, thousands, currency, currency_decimal, currency_thousands, negative_sign, positive_sign,
+    am, pm, date_separator, time_separator, day_name, day_abbreviation, month_name, month_abbreviation,
+    digits, leading_zero, grouping, negative_order, first_day_of_week, first_week_of_year,
+};
+/* Text settings; index selects a day (0 Sunday) or a month (0 January). */
+const OLECHAR *locale_text(LCID lcid, LocaleItem item, int index = 0);
+/* Numeric settings. */
+int locale_number(LCID lcid, LocaleItem item);
+
+/* ---- number parsing ---- */
+/* A number from a text with the standard syntax, as VarNumFromParseNum
+   makes it for the types of mask (VTBIT_*). */
+HRESULT number_from_text(const OLECHAR *text, LCID lcid, ULONG mask, VARIANT *v);
+
 /* ---- SAFEARRAY ---- */
 /* VariantChangeTypeEx where the source or the target is an array: the
    byte array to BSTR conversion and copies between equal array types. */

@@ -3,9 +3,11 @@
 
 void entry_olefont(void);
 void entry_safearray(void);
+void entry_vartest(void);
 
 const harness_test_entry test_table[] = {
     {"olefont", entry_olefont},
     {"safearray", entry_safearray},
+    {"vartest", entry_vartest},
     {nullptr, nullptr},
 };

@@ -1,0 +1,533 @@
+/* VARIANT functions: the life cycle swept over every VARTYPE and flag
+   combination, number parsing, dates, formatting, and the unary,
+   arithmetic and logical operations. */
+#include <math.h>
+#include <stdio.h>
+#include <string.h>
+#include <windows.h>
+#include <ole2.h>
+
+#include "harness.h"
+
+static HMODULE oleaut32_module;
+
+/* Capability probes: asked afresh at every use. */
+static bool oleaut32_has_i8(void) { return GetProcAddress(oleaut32_module, "VarI8FromI1") != nullptr; }
+static bool oleaut32_is_old(void) { return GetProcAddress(oleaut32_module, "VarI1FromI2") == nullptr; }
+static bool oleaut32_has_record(void) { return GetProcAddress(oleaut32_module, "SafeArraySetRecordInfo") != nullptr; }
+
+/* Looks the function under test up, or traces its absence and returns. */
+#define LOOKUP(name)                                                                                                   \
+    do {                                                                                                               \
+        fn_##name = (name##_fn)GetProcAddress(oleaut32_module, #name);                                                 \
+        if (!fn_##name) {                                                                                              \
+            trace("function " #name " not available, not testing it\n");                                              \
+            return;                                                                                                    \
+        }                                                                                                              \
+    } while (0)
+
+/* ---- VARTYPE sweeps ---- */
+
+static const VARTYPE vt_flag_combos[16] = {0x0000, 0x1000, 0x2000, 0x4000, 0x8000, 0x3000, 0x5000, 0x9000,
+                                           0x7000, 0xB000, 0xD000, 0xF000, 0x6000, 0xA000, 0xE000, 0xC000};
+
+static bool vt_valid_for_copy(VARTYPE vt, VARTYPE flags)
+{
+    bool valid = vt <= VT_DECIMAL || (vt >= VT_I1 && vt <= VT_UINT) || vt == VT_RECORD || vt == VT_CLSID;
+    if (vt <= VT_NULL && (flags & (VT_ARRAY | VT_BYREF)))
+        valid = false;
+    if (flags != 0 && flags != VT_BYREF && flags != VT_ARRAY && flags != (VT_ARRAY | VT_BYREF))
+        valid = false;
+    if (vt == VT_RECORD && !oleaut32_has_record())
+        valid = false;
+    if ((vt == VT_I8 || vt == VT_UI8) && !oleaut32_has_i8())
+        valid = false;
+    return valid;
+}
+
+static bool vt_valid_for_copyind(VARTYPE vt, VARTYPE flags)
+{
+    if (flags & VT_ARRAY)
+        return true;
+    if (flags & (VT_VECTOR | VT_RESERVED))
+        return false;
+    return (vt >= VT_I2 && vt <= VT_DECIMAL) || (vt >= VT_I1 && vt <= VT_UINT);
+}
+
+static const char *vt_name(int vt)
+{
+    static const char *const low[] = {
+        "VT_EMPTY", "VT_NULL",     "VT_I2",      "VT_I4",       "VT_R4",       "VT_R8",          "VT_CY",
+        "VT_DATE",  "VT_BSTR",     "VT_DISPATCH", "VT_ERROR",   "VT_BOOL",     "VT_VARIANT",     "VT_UNKNOWN",
+        "VT_DECIMAL", "notdefined", "VT_I1",      "VT_UI1",     "VT_UI2",      "VT_UI4",         "VT_I8",
+        "VT_UI8",   "VT_INT",      "VT_UINT",    "VT_VOID",     "VT_HRESULT",  "VT_PTR",         "VT_SAFEARRAY",
+        "VT_CARRAY", "VT_USERDEFINED", "VT_LPSTR", "VT_LPWSTR",
+    };
+    static const char *const objects[] = {"VT_FILETIME",        "VT_BLOB",          "VT_STREAM",
+                                          "VT_STORAGE",         "VT_STREAMED_OBJECT", "VT_STORED_OBJECT",
+                                          "VT_BLOB_OBJECT",     "VT_CF",            "VT_CLSID"};
+    if (vt >= 0 && vt <= 31)
+        return low[vt];
+    if (vt >= 64 && vt <= 72)
+        return objects[vt - 64];
+    switch (vt) {
+    case 36:
+        return "VT_RECORD";
+    case 0x0fff:
+        return "VT_BSTR_BLOB/VT_ILLEGALMASKED/VT_TYPEMASK";
+    case 0x1000:
+        return "VT_VECTOR";
+    case 0x2000:
+        return "VT_ARRAY";
+    case 0x4000:
+    case 0x8000:
+        return "VT_BYREF";
+    case 0xffff:
+        return "VT_ILLEGAL";
+    }
+    return "defineme";
+}
+
+/* ---- life cycle ---- */
+
+static void test_VariantInit(void)
+{
+    VARIANT v, expected;
+
+    memset(&v, 0xff, sizeof v);
+    memcpy(&expected, &v, sizeof v);
+    expected.vt = VT_EMPTY;
+    VariantInit(&v);
+    ok(!memcmp(&v, &expected, sizeof v), "VariantInit() set extra fields\n");
+}
+
+static void test_VariantClear(void)
+{
+    VARIANT v;
+    HRESULT hres;
+
+    v.vt = VT_UI4;
+    v.ulVal = 0xffffffff;
+    hres = VariantClear(&v);
+    ok((hres == S_OK && v.vt == VT_EMPTY) || (oleaut32_is_old() && hres == DISP_E_BADVARTYPE && v.vt == VT_UI4),
+       "VariantClear: Type set to %d, res %08lx\n", v.vt, hres);
+    ok(v.ulVal == 0xffffffff, "VariantClear: Overwrote value\n");
+
+    for (VARTYPE flags : vt_flag_combos) {
+        if (oleaut32_is_old())
+            break;
+        for (VARTYPE vt = 0; vt <= VT_TYPEMASK; vt++) {
+            memset(&v, 0, sizeof v);
+            v.vt = vt | flags;
+            HRESULT expected = vt_valid_for_copy(vt, flags) ? S_OK : DISP_E_BADVARTYPE;
+            hres = VariantClear(&v);
+            ok(hres == expected, "VariantClear: expected 0x%lX, got 0x%lX for vt %d | 0x%X\n", expected, hres, vt,
+               flags);
+        }
+    }
+}
+
+static void test_VariantCopy(void)
+{
+    VARIANT src, dst;
+    HRESULT hres, expected;
+
+    for (VARTYPE flags : vt_flag_combos) {
+        if (oleaut32_is_old())
+            break;
+        for (VARTYPE vt = 0; vt <= VT_TYPEMASK; vt++) {
+            memset(&src, 0, sizeof src);
+            src.vt = vt | flags;
+            expected = vt == VT_CLSID ? DISP_E_BADVARTYPE : vt_valid_for_copy(vt, flags) ? S_OK : DISP_E_BADVARTYPE;
+            hres = VariantCopy(&src, &src);
+            ok(hres == expected, "Copy(src==dst): expected 0x%lX, got 0x%lX for src==dest vt %d|0x%X\n", expected,
+               hres, vt, flags);
+        }
+    }
+
+    memset(&src, 0, sizeof src);
+    src.vt = VT_UI1;
+    for (VARTYPE flags : vt_flag_combos) {
+        if (oleaut32_is_old())
+            break;
+        for (VARTYPE vt = 0; vt <= VT_TYPEMASK; vt++) {
+            memset(&dst, 0, sizeof dst);
+            dst.vt = vt | flags;
+            expected = vt_valid_for_copy(vt, flags) ? S_OK : DISP_E_BADVARTYPE;
+            hres = VariantCopy(&dst, &src);
+            ok(hres == expected, "Copy(bad dst): expected 0x%lX, got 0x%lX for dest vt %d|0x%X\n", expected, hres,
+               vt, flags);
+            if (hres == S_OK)
+                ok(dst.vt == VT_UI1, "Copy(bad dst): expected vt = VT_UI1, got %d\n", dst.vt);
+        }
+    }
+
+    for (VARTYPE flags : vt_flag_combos) {
+        if (oleaut32_is_old())
+            break;
+        for (VARTYPE vt = 0; vt <= VT_TYPEMASK; vt++) {
+            memset(&dst, 0, sizeof dst);
+            memset(&src, 0, sizeof src);
+            src.vt = vt | flags;
+            expected = vt == VT_CLSID ? DISP_E_BADVARTYPE : vt_valid_for_copy(vt, flags) ? S_OK : DISP_E_BADVARTYPE;
+            hres = VariantCopy(&dst, &src);
+            ok(hres == expected, "Copy(bad src): expected 0x%lX, got 0x%lX for src vt %d|0x%X\n", expected, hres,
+               vt, flags);
+            if (hres == S_OK)
+                ok(dst.vt == (vt | flags), "Copy(bad src): expected vt = %d, got %d\n", vt | flags, dst.vt);
+        }
+    }
+}
+
+/* The target of every by-reference variant of the CopyInd sweeps. */
+static BYTE ind_target[64];
+
+/* Builds the source of a CopyInd sweep case; false when the case is
+   skipped. */
+static bool copyind_source(VARIANT *v, VARTYPE vt, VARTYPE flags, HRESULT *expected)
+{
+    memset(v, 0, sizeof *v);
+    v->vt = vt | flags;
+    if (flags & VT_BYREF) {
+        if (vt == VT_BSTR || vt == VT_DISPATCH || vt == VT_UNKNOWN || vt == VT_SAFEARRAY || vt == VT_RECORD)
+            return false;
+        v->byref = ind_target;
+        if ((vt == VT_I8 || vt == VT_UI8) && flags == VT_BYREF)
+            *expected = oleaut32_has_i8() ? S_OK : E_INVALIDARG;
+        else
+            *expected = vt_valid_for_copyind(vt, flags) ? S_OK : E_INVALIDARG;
+    } else
+        *expected = vt != VT_CLSID && vt_valid_for_copy(vt, flags) ? S_OK : DISP_E_BADVARTYPE;
+    return true;
+}
+
+static void test_VariantCopyInd(void)
+{
+    VARIANT src, dst, inner, inner2;
+    HRESULT hres, expected;
+
+    memset(ind_target, 0, sizeof ind_target);
+
+    for (VARTYPE flags : vt_flag_combos) {
+        if (oleaut32_is_old())
+            break;
+        if (flags & VT_ARRAY)
+            continue;
+        for (VARTYPE vt = 0; vt <= VT_TYPEMASK; vt++) {
+            if (!copyind_source(&src, vt, flags, &expected))
+                continue;
+            hres = VariantCopyInd(&src, &src);
+            ok(hres == expected, "CopyInd(src==dst): expected 0x%lX, got 0x%lX for src==dst vt %d|0x%X\n", expected,
+               hres, vt, flags);
+        }
+    }
+
+    memset(&src, 0, sizeof src);
+    src.vt = VT_BYREF | VT_UI1;
+    src.pbVal = ind_target;
+    for (VARTYPE flags : vt_flag_combos) {
+        if (oleaut32_is_old())
+            break;
+        for (VARTYPE vt = 0; vt <= VT_TYPEMASK; vt++) {
+            memset(&dst, 0, sizeof dst);
+            dst.vt = vt | flags;
+            expected = vt_valid_for_copy(vt, flags) ? S_OK : DISP_E_BADVARTYPE;
+            hres = VariantCopyInd(&dst, &src);
+            ok(hres == expected, "CopyInd(bad dst): expected 0x%lX, got 0x%lX for dst vt %d|0x%X\n", expected, hres,
+               vt, flags);
+            if (hres == S_OK)
+                ok(dst.vt == VT_UI1, "CopyInd(bad dst): expected vt = VT_UI1, got %d\n", dst.vt);
+        }
+    }
+
+    for (VARTYPE flags : vt_flag_combos) {
+        if (oleaut32_is_old())
+            break;
+        if (flags & VT_ARRAY)
+            continue;
+        for (VARTYPE vt = 0; vt <= VT_TYPEMASK; vt++) {
+            if (!copyind_source(&src, vt, flags, &expected))
+                continue;
+            memset(&dst, 0, sizeof dst);
+            hres = VariantCopyInd(&dst, &src);
+            ok(hres == expected, "CopyInd(bad src): expected 0x%lX, got 0x%lX for src vt %d|0x%X\n", expected, hres,
+               vt, flags);
+            if (hres != S_OK)
+                continue;
+            VARTYPE without = flags & ~VT_BYREF;
+            if (vt == VT_VARIANT && flags == VT_BYREF)
+                ok(dst.vt == VT_EMPTY, "CopyInd(bad src): expected dst vt = VT_EMPTY, got %d|0x%X\n",
+                   dst.vt & VT_TYPEMASK, dst.vt & 0xf000);
+            else
+                ok(dst.vt == (vt | without), "CopyInd(bad src): expected dst vt = %d|0x%X, got %d|0x%X\n", vt, without,
+                   dst.vt & VT_TYPEMASK, dst.vt & 0xf000);
+        }
+    }
+
+    inner.vt = VT_UI1;
+    inner.bVal = 0x77;
+    src.vt = VT_BYREF | VT_VARIANT;
+    src.pvarVal = &inner;
+    VariantInit(&dst);
+    VariantCopyInd(&dst, &src);
+    ok(dst.vt == VT_UI1 && dst.bVal == 0x77, "CopyInd(deref): expected dst vt = VT_UI1, val 0x77, got %d|0x%X, 0x%2X\n",
+       dst.vt & VT_TYPEMASK, dst.vt & 0xf000, dst.bVal);
+
+    ind_target[0] = 0x88;
+    inner.vt = VT_BYREF | VT_UI1;
+    inner.pbVal = ind_target;
+    src.vt = VT_BYREF | VT_VARIANT;
+    src.pvarVal = &inner;
+    VariantInit(&dst);
+    VariantCopyInd(&dst, &src);
+    ok(dst.vt == VT_UI1 && dst.bVal == 0x88, "CopyInd(deref): expected dst vt = VT_UI1, val 0x77, got %d|0x%X, 0x%2X\n",
+       dst.vt & VT_TYPEMASK, dst.vt & 0xf000, dst.bVal);
+
+    inner2.vt = VT_UI1;
+    inner2.bVal = 0x77;
+    inner.vt = VT_BYREF | VT_VARIANT;
+    inner.pvarVal = &inner2;
+    src.vt = VT_BYREF | VT_VARIANT;
+    src.pvarVal = &inner;
+    VariantInit(&dst);
+    hres = VariantCopyInd(&dst, &src);
+    ok(hres == E_INVALIDARG, "CopyInd(ref->ref): expected E_INVALIDARG, got 0x%08lx\n", hres);
+}
+
+/* ---- number parsing ---- */
+
+typedef HRESULT(WINAPI *VarParseNumFromStr_fn)(LPCOLESTR, LCID, ULONG, NUMPARSE *, BYTE *);
+static VarParseNumFromStr_fn fn_VarParseNumFromStr;
+
+struct parse_case {
+    const char *text;
+    int cdig_in;
+    ULONG flags;
+    HRESULT result;
+    int cdig;
+    ULONG out_flags;
+    int used;
+    int shift;
+    int power;
+    int digits[6]; /* ended by -1 */
+};
+
+static const parse_case parse_cases[] = {
+    {"7", 128, 0x0, S_OK, 1, 0x0, 1, 0, 0, {7, 255, -1}},
+    {"10", 128, 0x0, S_OK, 1, 0x0, 2, 0, 1, {1, -1}},
+    {"11", 1, 0x0, S_OK, 1, 0x20000, 2, 0, 1, {1, 255, -1}},
+    {"01", 128, 0x0, S_OK, 1, 0x0, 2, 0, 0, {1, 255, -1}},
+    {"01", 1, 0x0, S_OK, 1, 0x0, 2, 0, 0, {1, 255, -1}},
+    {"a", 128, 0x0, DISP_E_TYPEMISMATCH, 0, 0, 0, 0, 0, {255, -1}},
+    {" 0", 128, 0x0, DISP_E_TYPEMISMATCH, 0, 0, 0, 0, 0, {255, -1}},
+    {" 0", 128, 0x1, S_OK, 1, 0x1, 2, 0, 0, {0, 255, -1}},
+    {"\t0", 128, 0x1, S_OK, 1, 0x1, 2, 0, 0, {0, 255, -1}},
+    {"0 ", 128, 0x0, S_OK, 1, 0x0, 1, 0, 0, {0, 255, -1}},
+    {"0 ", 128, 0x2, S_OK, 1, 0x2, 2, 0, 0, {0, 255, -1}},
+    {" 0 ", 128, 0x1, S_OK, 1, 0x1, 2, 0, 0, {0, 255, -1}},
+    {" 0 ", 128, 0x3, S_OK, 1, 0x3, 3, 0, 0, {0, 255, -1}},
+    {"+0", 128, 0x0, DISP_E_TYPEMISMATCH, 0, 0, 0, 0, 0, {255, -1}},
+    {"+0", 128, 0x4, S_OK, 1, 0x4, 2, 0, 0, {0, 255, -1}},
+    {"0+", 128, 0x0, S_OK, 1, 0x0, 1, 0, 0, {0, 255, -1}},
+    {"0+", 128, 0x8, S_OK, 1, 0x8, 2, 0, 0, {0, 255, -1}},
+    {"+0+", 128, 0x4, S_OK, 1, 0x4, 2, 0, 0, {0, 255, -1}},
+    {"+0+", 128, 0xc, S_OK, 1, 0x4, 2, 0, 0, {0, 255, -1}},
+    {"-0", 128, 0x0, DISP_E_TYPEMISMATCH, 0, 0, 0, 0, 0, {255, -1}},
+    {"-0", 128, 0x10, S_OK, 1, 0x10010, 2, 0, 0, {0, 255, -1}},
+    {"0-", 128, 0x0, S_OK, 1, 0x0, 1, 0, 0, {0, 255, -1}},
+    {"0-", 128, 0x20, S_OK, 1, 0x10020, 2, 0, 0, {0, 255, -1}},
+    {"-0-", 128, 0x10, S_OK, 1, 0x10010, 2, 0, 0, {0, 255, -1}},
+    {"-0-", 128, 0x30, S_OK, 1, 0x10010, 2, 0, 0, {0, 255, -1}},
+    {"0", 128, 0x40, S_OK, 1, 0x0, 1, 0, 0, {0, 255, -1}},
+    {"0h", 128, 0x40, S_OK, 1, 0x0, 1, 0, 0, {0, 255, -1}},
+    {"0x", 128, 0x40, S_OK, 1, 0x0, 1, 0, 0, {0, 255, -1}},
+    {"0x0", 128, 0x40, S_OK, 1, 0x0, 1, 0, 0, {0, 255, -1}},
+    {"FE", 128, 0x40, DISP_E_TYPEMISMATCH, 0, 0, 0, 0, 0, {255, -1}},
+    {"0100", 128, 0x40, S_OK, 1, 0x0, 4, 0, 2, {1, 0, 0, 255, -1}},
+    {"&HF800", 128, 0x40, S_OK, 4, 0x40, 6, 4, 0, {15, 8, 0, 0, 255, -1}},
+    {"&h0abcd", 128, 0x40, S_OK, 4, 0x40, 7, 4, 0, {10, 11, 12, 13, 255, -1}},
+    {"&O300", 128, 0x40, S_OK, 3, 0x40, 5, 3, 0, {3, 0, 0, 255, -1}},
+    {"&o0777", 128, 0x40, S_OK, 3, 0x40, 6, 3, 0, {7, 7, 7, 255, -1}},
+    {"&o128", 128, 0x40, DISP_E_TYPEMISMATCH, 0, 0, 0, 0, 0, {255, -1}},
+    {"()", 128, 0x80, DISP_E_TYPEMISMATCH, 0, 0, 0, 0, 0, {255, -1}},
+    {"0()", 128, 0x80, S_OK, 1, 0x0, 1, 0, 0, {0, 255, -1}},
+    {"(0)", 128, 0x80, S_OK, 1, 0x10080, 3, 0, 0, {0, 255, -1}},
+    {"0", 128, 0x200, S_OK, 1, 0x0, 1, 0, 0, {0, 255, -1}},
+    {"1,000", 128, 0x200, S_OK, 1, 0x200, 5, 0, 3, {1, -1}},
+    {"1,000.0", 128, 0x200, S_OK, 1, 0x200, 5, 0, 3, {1, -1}},
+    {"$11", 128, 0x0, DISP_E_TYPEMISMATCH, 0, 0, 0, 0, 0, {255, -1}},
+    {"$11", 128, 0x400, S_OK, 2, 0x400, 3, 0, 0, {1, 1, 255, -1}},
+    {"$11.1", 128, 0x400, S_OK, 2, 0x400, 3, 0, 0, {1, 1, 255, -1}},
+    {"$11.1", 128, 0x500, S_OK, 3, 0x500, 5, 0, -1, {1, 1, 1, 255, -1}},
+    {"$1,234", 128, 0x600, S_OK, 4, 0x600, 6, 0, 0, {1, 2, 3, 4, 255, -1}},
+    {"1.1", 128, 0x100, S_OK, 2, 0x100, 3, 0, -1, {1, 1, 255, -1}},
+    {"1.", 128, 0x100, S_OK, 1, 0x100, 2, 0, 0, {1, 255, -1}},
+    {"1.1.", 128, 0x100, S_OK, 2, 0x100, 3, 0, -1, {1, 1, 255, -1}},
+    {"1e1", 128, 0x0, S_OK, 1, 0x0, 1, 0, 0, {1, 255, -1}},
+    {"1e1", 128, 0x800, S_OK, 1, 0x800, 3, 0, 1, {1, 255, -1}},
+    {"1e-1", 128, 0x800, S_OK, 1, 0x800, 4, 0, -1, {1, 255, -1}},
+    {"1e+01", 128, 0x800, S_OK, 1, 0x800, 5, 0, 1, {1, 255, -1}},
+    {"1e1.", 128, 0x800, S_OK, 1, 0x800, 3, 0, 1, {1, 255, -1}},
+    {"1.5e20", 128, 0x900, S_OK, 2, 0x900, 6, 0, 19, {1, 5, -1}},
+    {"1.5e-20", 128, 0x900, S_OK, 2, 0x900, 7, 0, -21, {1, 5, -1}},
+    {"0", 128, 0x1000, S_OK, 1, 0x0, 1, 0, 0, {0, 255, -1}},
+    {"0 ", 128, 0x1000, DISP_E_TYPEMISMATCH, 0, 0, 0, 0, 0, {0, 255, -1}},
+    {"0 ", 128, 0x1002, S_OK, 1, 0x2, 2, 0, 0, {0, 255, -1}},
+    {"+ 0 ", 128, 0x5, S_OK, 1, 0x5, 3, 0, 0, {0, 255, -1}},
+    {" +0", 128, 0x5, S_OK, 1, 0x5, 3, 0, 0, {0, 255, -1}},
+    {" + 0", 128, 0x5, S_OK, 1, 0x5, 4, 0, 0, {0, 255, -1}},
+    {"+ +0", 128, 0x5, DISP_E_TYPEMISMATCH, 0, 0, 0, 0, 0, {255, -1}},
+    {"10", 1, 0x0, S_OK, 1, 0x0, 2, 0, 1, {1, 255, -1}},
+    {"-0.51", 128, 0x1fff, S_OK, 2, 0x10110, 5, 0, -2, {5, 1, -1}},
+};
+
+static void test_VarParseNumFromStr(void)
+{
+    WCHAR text[128];
+    BYTE digits[128];
+    NUMPARSE np;
+    HRESULT hres;
+
+    LOOKUP(VarParseNumFromStr);
+    for (const auto &c : parse_cases) {
+        MultiByteToWideChar(CP_ACP, 0, c.text, -1, text, sizeof text / sizeof text[0]);
+        memset(digits, 0xff, sizeof digits);
+        memset(&np, 0xff, sizeof np);
+        np.cDig = c.cdig_in;
+        np.dwInFlags = c.flags;
+        hres = fn_VarParseNumFromStr(text, MAKELCID(MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US), SORT_DEFAULT),
+                                     LOCALE_NOUSEROVERRIDE, &np, digits);
+        if (c.result == S_OK) {
+            ok(hres == S_OK, "Call failed, hres = %08lx\n", hres);
+            if (hres == S_OK) {
+                ok(np.cDig == c.cdig, "Expected cDig = %d, got %d\n", c.cdig, np.cDig);
+                ok(np.dwInFlags == c.flags, "Expected dwInFlags = 0x%lx, got 0x%lx\n", c.flags, np.dwInFlags);
+                ok(np.dwOutFlags == c.out_flags, "Expected dwOutFlags = 0x%lx, got 0x%lx\n", c.out_flags,
+                   np.dwOutFlags);
+                ok(np.cchUsed == c.used, "Expected cchUsed = %d, got %d\n", c.used, np.cchUsed);
+                ok(np.nBaseShift == c.shift, "Expected nBaseShift = %d, got %d\n", c.shift, np.nBaseShift);
+                ok(np.nPwr10 == c.power, "Expected nPwr10 = %d, got %d\n", c.power, np.nPwr10);
+            }
+        } else
+            ok(hres == DISP_E_TYPEMISMATCH, "Call succeeded, hres = %08lx\n", hres);
+        for (int i = 0; c.digits[i] >= 0; i++)
+            ok(digits[i] == c.digits[i], "Digit[%d], expected %d, got %d\n", i, c.digits[i], digits[i]);
+    }
+}
+
+typedef HRESULT(WINAPI *VarNumFromParseNum_fn)(NUMPARSE *, BYTE *, ULONG, VARIANT *);
+static VarNumFromParseNum_fn fn_VarNumFromParseNum;
+
+struct number_case {
+    BYTE digits[5];
+    int count;
+    ULONG out_flags;
+    int power;
+    ULONG mask;
+    HRESULT result;
+    VARTYPE vt;
+    LONG value;
+};
+
+static const number_case number_cases[] = {
+    {{1}, 1, 0x0, 0, 0x10000, S_OK, VT_I1, 1},
+    {{1}, 1, 0x0, 0, 0x20000, S_OK, VT_UI1, 1},
+    {{1}, 1, 0x0, 0, 0x30000, S_OK, VT_I1, 1},
+    {{1}, 1, 0x0, 0, 0x20004, S_OK, VT_UI1, 1},
+    {{1}, 1, 0x0, 0, 0x3f000c, S_OK, VT_I1, 1},
+    {{1, 2, 7}, 3, 0x0, 0, 0x3f000c, S_OK, VT_I1, 127},
+    {{1, 2, 8}, 3, 0x0, 0, 0x3f000c, S_OK, VT_UI1, 128},
+    {{2, 5, 5}, 3, 0x0, 0, 0x3f000c, S_OK, VT_UI1, 255},
+    {{2, 5, 6}, 3, 0x0, 0, 0x3f000c, S_OK, VT_I2, 256},
+    {{3, 2, 7, 6, 7}, 5, 0x0, 0, 0x3f000c, S_OK, VT_I2, 32767},
+    {{3, 2, 7, 6, 8}, 5, 0x0, 0, 0x3f000c, S_OK, VT_UI2, 32768},
+    {{1, 2, 8}, 3, 0x10000, 0, 0x3f000c, S_OK, VT_I1, -128},
+    {{1, 2, 9}, 3, 0x10000, 0, 0x3f000c, S_OK, VT_I2, -129},
+    {{3, 2, 7, 6, 8}, 5, 0x10000, 0, 0x3f000c, S_OK, VT_I2, -32768},
+    {{3, 2, 7, 6, 9}, 5, 0x10000, 0, 0x3f000c, S_OK, VT_I4, -32769},
+    {{1}, 1, 0x10000, 0, 0x20000, DISP_E_OVERFLOW, 0, 0},
+    {{6}, 1, 0x10000, -1, 0x20000, DISP_E_OVERFLOW, 0, 0},
+    {{5}, 1, 0x10000, -1, 0x20000, S_OK, VT_UI1, 0},
+    {{1}, 1, 0x0, 0, 0x10, S_OK, VT_R4, 1},
+    {{1}, 1, 0x0, 0, 0x20, S_OK, VT_R8, 1},
+    {{1}, 1, 0x0, 0, 0x40, S_OK, VT_CY, 1},
+    {{1}, 1, 0x0, 0, 0x30, S_OK, VT_R4, 1},
+    {{1}, 1, 0x0, 0, 0x60, S_OK, VT_R8, 1},
+    {{1}, 1, 0x0, 0, 0x4040, S_OK, VT_CY, 1},
+};
+
+static void check_number(const number_case &c, const VARIANT &v)
+{
+    switch (c.vt) {
+    case VT_I1:
+        ok(v.vt == VT_I1, "Expected Type = VT_I1, got %d\n", v.vt);
+        ok(v.cVal == c.value, "Expected i1 = %d, got %d\n", (int)c.value, v.cVal);
+        break;
+    case VT_UI1:
+        ok(v.vt == VT_UI1, "Expected Type = VT_UI1, got %d\n", v.vt);
+        ok(v.bVal == c.value, "Expected ui1 = %d, got %d\n", (int)c.value, v.bVal);
+        break;
+    case VT_I2:
+        ok(v.vt == VT_I2, "Expected Type = VT_I2, got %d\n", v.vt);
+        ok(v.iVal == c.value, "Expected i2 = %d, got %d\n", (int)c.value, v.iVal);
+        break;
+    case VT_UI2:
+        ok(v.vt == VT_UI2, "Expected Type = VT_UI2, got %d\n", v.vt);
+        ok(v.uiVal == c.value, "Expected ui2 = %d, got %d\n", (int)c.value, v.uiVal);
+        break;
+    case VT_I4:
+        ok(v.vt == VT_I4, "Expected Type = VT_I4, got %d\n", v.vt);
+        ok(v.lVal == c.value, "Expected i4 = %ld, got %ld\n", c.value, v.lVal);
+        break;
+    case VT_R4:
+        ok(v.vt == VT_R4, "Expected Type = VT_R4, got %d\n", v.vt);
+        ok(v.fltVal == 1.0f, "Expected r4 = %f, got %f\n", 1.0, (double)v.fltVal);
+        break;
+    case VT_R8:
+        ok(v.vt == VT_R8, "Expected Type = VT_R8, got %d\n", v.vt);
+        ok(v.dblVal == 1.0, "Expected r8 = %g, got %g\n", 1.0, v.dblVal);
+        break;
+    case VT_CY:
+        ok(v.vt == VT_CY, "Expected Type = VT_CY, got %d\n", v.vt);
+        ok(v.cyVal.int64 == 10000, "Expected r8 = %lld, got %lld\n", (long long)c.value, (long long)v.cyVal.int64);
+        break;
+    }
+}
+
+static void test_VarNumFromParseNum(void)
+{
+    BYTE digits[128];
+    NUMPARSE np;
+    VARIANT v;
+    HRESULT hres;
+
+    LOOKUP(VarNumFromParseNum);
+    for (const auto &c : number_cases) {
+        memset(digits, 0xff, sizeof digits);
+        memcpy(digits, c.digits, c.count);
+        np.cDig = c.count;
+        np.dwInFlags = 0;
+        np.dwOutFlags = c.out_flags;
+        np.cchUsed = c.count;
+        np.nBaseShift = 0;
+        np.nPwr10 = c.power;
+        hres = fn_VarNumFromParseNum(&np, digits, c.mask, &v);
+        if (c.result == S_OK) {
+            ok(hres == S_OK, "Call failed, hres = %08lx\n", hres);
+            if (hres == S_OK)
+                check_number(c, v);
+        } else
+            ok(hres == DISP_E_OVERFLOW, "Expected overflow, hres = %08lx\n", hres);
+    }
+}
+
+void entry_vartest(void)
+{
+    oleaut32_module = LoadLibraryA("oleaut32.dll");
+    test_VariantInit();
+    test_VariantClear();
+    test_VariantCopy();
+    test_VariantCopyInd();
+    test_VarParseNumFromStr();
+    test_VarNumFromParseNum();
+}

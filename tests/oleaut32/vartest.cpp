@@ -521,6 +521,224 @@ static void test_VarNumFromParseNum(void)
     }
 }
 
+/* ---- dates ---- */
+
+/* DATEs agree when they differ by less than this. */
+static bool same_date(double a, double b) { return fabs(a - b) < 1e-11; }
+
+typedef HRESULT(WINAPI *VarUdateFromDate_fn)(DATE, ULONG, UDATE *);
+static VarUdateFromDate_fn fn_VarUdateFromDate;
+
+struct udate_case {
+    DATE date;
+    ULONG flags;
+    HRESULT result;
+    int d, m, y, h, mn, s, ms, dow, doy;
+};
+
+static const udate_case udate_cases[] = {
+    {29221.0, 0, S_OK, 1, 1, 1980, 0, 0, 0, 0, 2, 1},
+    {29222.0, 0, S_OK, 2, 1, 1980, 0, 0, 0, 0, 3, 2},
+    {33238.0, 0, S_OK, 31, 12, 1990, 0, 0, 0, 0, 1, 365},
+    {0.0, 0, S_OK, 30, 12, 1899, 0, 0, 0, 0, 6, 364},
+    {-657434.0, 0, S_OK, 1, 1, 100, 0, 0, 0, 0, 5, 1},
+    {-657435.0, 0, E_INVALIDARG, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+    {2958465.0, 0, S_OK, 31, 12, 9999, 0, 0, 0, 0, 5, 365},
+    {2958466.0, 0, E_INVALIDARG, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+    {-657435.0, 4, E_INVALIDARG, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+    {2958466.0, 4, E_INVALIDARG, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+    {29221.25, 0, S_OK, 1, 1, 1980, 6, 0, 0, 0, 2, 1},
+    {29221.33333333, 0, S_OK, 1, 1, 1980, 8, 0, 0, 0, 2, 1},
+    {29221.5, 0, S_OK, 1, 1, 1980, 12, 0, 0, 0, 2, 1},
+    {29221.9888884444, 0, S_OK, 1, 1, 1980, 23, 44, 0, 0, 2, 1},
+    {29221.7508765432, 0, S_OK, 1, 1, 1980, 18, 1, 16, 0, 2, 1},
+};
+
+static void test_VarUdateFromDate(void)
+{
+    UDATE ud;
+    HRESULT hres;
+
+    LOOKUP(VarUdateFromDate);
+    for (const auto &c : udate_cases) {
+        memset(&ud, 0, sizeof ud);
+        hres = fn_VarUdateFromDate(c.date, c.flags, &ud);
+        const SYSTEMTIME &st = ud.st;
+        ok(hres == c.result &&
+               (FAILED(hres) || (st.wYear == c.y && st.wMonth == c.m && st.wDay == c.d && st.wHour == c.h &&
+                                 st.wMinute == c.mn && st.wSecond == c.s && st.wMilliseconds == c.ms &&
+                                 st.wDayOfWeek == c.dow && ud.wDayOfYear == c.doy)),
+           "%.16g expected %lx, %d,%d,%d,%d,%d,%d,%d  %d %d, got %lx, %d,%d,%d,%d,%d,%d,%d  %d %d\n", c.date, c.result,
+           c.d, c.m, c.y, c.h, c.mn, c.s, c.ms, c.dow, c.doy, hres, st.wDay, st.wMonth, st.wYear, st.wHour,
+           st.wMinute, st.wSecond, st.wMilliseconds, st.wDayOfWeek, ud.wDayOfYear);
+    }
+}
+
+typedef HRESULT(WINAPI *VarDateFromUdate_fn)(UDATE *, ULONG, DATE *);
+static VarDateFromUdate_fn fn_VarDateFromUdate;
+
+struct date_from_udate_case {
+    int y, m, d, h, mn, s, ms, dow, doy;
+    HRESULT result;
+    DATE date;
+};
+
+static const date_from_udate_case date_from_udate_cases[] = {
+    {1980, 1, 1, 0, 0, 0, 0, 2, 1, S_OK, 29221.0},
+    {1980, 1, 2, 0, 0, 0, 0, 3, 2, S_OK, 29222.0},
+    {1990, 12, 31, 0, 0, 0, 0, 0, 0, S_OK, 33238.0},
+    {90, 12, 31, 0, 0, 0, 0, 0, 0, S_OK, 33238.0},
+    {1899, 12, 30, 0, 0, 0, 0, 6, 364, S_OK, 0.0},
+    {100, 1, 1, 0, 0, 0, 0, 0, 0, S_OK, -657434.0},
+    {9999, 12, 31, 0, 0, 0, 0, 0, 0, S_OK, 2958465.0},
+    {10000, 1, 1, 0, 0, 0, 0, 0, 0, E_INVALIDARG, 0.0},
+    {1980, 1, 1, 18, 1, 16, 0, 2, 1, S_OK, 29221.75087962963},
+    {1980, 1, 0, 0, 0, 0, 0, 2, 1, S_OK, 29220.0},
+    {1980, 13, 1, 0, 0, 0, 0, 2, 1, S_OK, 29587.0},
+};
+
+static void test_VarDateFromUdate(void)
+{
+    UDATE ud;
+    DATE date;
+    HRESULT hres;
+
+    LOOKUP(VarDateFromUdate);
+    for (const auto &c : date_from_udate_cases) {
+        ud.st.wYear = c.y;
+        ud.st.wMonth = c.m;
+        ud.st.wDay = c.d;
+        ud.st.wHour = c.h;
+        ud.st.wMinute = c.mn;
+        ud.st.wSecond = c.s;
+        ud.st.wMilliseconds = c.ms;
+        ud.st.wDayOfWeek = c.dow;
+        ud.wDayOfYear = c.doy;
+        date = 0.0;
+        hres = fn_VarDateFromUdate(&ud, 0, &date);
+        ok(hres == c.result && (FAILED(hres) || same_date(date, c.date)), "expected %lx, %.16g, got %lx, %.16g\n",
+           c.result, c.date, hres, date);
+    }
+}
+
+typedef INT(WINAPI *SystemTimeToVariantTime_fn)(LPSYSTEMTIME, double *);
+static SystemTimeToVariantTime_fn fn_SystemTimeToVariantTime;
+
+struct systemtime_case {
+    int y, m, d;
+    INT result;
+    DATE date;
+};
+
+static const systemtime_case systemtime_cases[] = {
+    {1980, 1, 1, TRUE, 29221.0}, {1980, 1, 2, TRUE, 29222.0}, {1980, 1, 0, TRUE, 29220.0},
+    {1980, 13, 1, FALSE, 29587.0}, {90, 12, 31, TRUE, 33238.0},
+};
+
+static void test_SystemTimeToVariantTime(void)
+{
+    SYSTEMTIME st;
+    double date;
+
+    LOOKUP(SystemTimeToVariantTime);
+    for (const auto &c : systemtime_cases) {
+        st.wYear = c.y;
+        st.wMonth = c.m;
+        st.wDayOfWeek = 0;
+        st.wDay = c.d;
+        st.wHour = st.wMinute = st.wSecond = st.wMilliseconds = 0;
+        date = 0.0;
+        INT result = fn_SystemTimeToVariantTime(&st, &date);
+        ok(result == c.result && (!result || same_date(date, c.date)), "expected %d, %.16g, got %d, %.16g\n",
+           c.result, c.date, result, date);
+    }
+}
+
+typedef INT(WINAPI *VariantTimeToSystemTime_fn)(double, LPSYSTEMTIME);
+static VariantTimeToSystemTime_fn fn_VariantTimeToSystemTime;
+
+static void test_VariantTimeToSystemTime(void)
+{
+    static const struct {
+        DATE date;
+        INT result;
+        int d, m, y, h, mn, s, ms;
+    } cases[] = {
+        {29221.0, TRUE, 1, 1, 1980, 0, 0, 0, 0},
+        {29222.0, TRUE, 2, 1, 1980, 0, 0, 0, 0},
+    };
+    SYSTEMTIME st;
+
+    LOOKUP(VariantTimeToSystemTime);
+    for (const auto &c : cases) {
+        memset(&st, 0, sizeof st);
+        INT result = fn_VariantTimeToSystemTime(c.date, &st);
+        ok(result == c.result &&
+               (!result || (st.wYear == c.y && st.wMonth == c.m && st.wDay == c.d && st.wHour == c.h &&
+                            st.wMinute == c.mn && st.wSecond == c.s && st.wMilliseconds == c.ms)),
+           "%.16g expected %d, %d,%d,%d,%d,%d,%d,%d, got %d, %d,%d,%d,%d,%d,%d,%d\n", c.date, c.result, c.d, c.m, c.y,
+           c.h, c.mn, c.s, c.ms, result, st.wDay, st.wMonth, st.wYear, st.wHour, st.wMinute, st.wSecond,
+           st.wMilliseconds);
+    }
+}
+
+typedef INT(WINAPI *DosDateTimeToVariantTime_fn)(USHORT, USHORT, double *);
+static DosDateTimeToVariantTime_fn fn_DosDateTimeToVariantTime;
+
+static void test_DosDateTimeToVariantTime(void)
+{
+    static const struct {
+        USHORT dos_date, dos_time;
+        INT result;
+        DATE date;
+    } cases[] = {
+        {0x21, 0x0, TRUE, 29221.0},         {0xef9f, 0x0, TRUE, 73050.0},      {0xf19f, 0x0, FALSE, 0.0},
+        {0x20, 0x0, TRUE, 29220.0},         {0x1, 0x0, TRUE, 29190.0},         {0x0, 0x0, TRUE, 29189.0},
+        {0x25d, 0x0, TRUE, 29646.0},        {0x25e, 0x0, TRUE, 29647.0},       {0x5d, 0x0, TRUE, 29280.0},
+        {0x1a2, 0x0, FALSE, 0.0},           {0x21, 0xe, TRUE, 29221.00032407407}, {0x21, 0xf, TRUE, 29221.00034722222},
+        {0x21, 0x760, TRUE, 29221.04097222222}, {0x21, 0x780, FALSE, 0.0},  {0x21, 0xb800, TRUE, 29221.95833333333},
+        {0x21, 0xc000, FALSE, 0.0},
+    };
+    double date;
+
+    LOOKUP(DosDateTimeToVariantTime);
+    for (const auto &c : cases) {
+        date = 0.0;
+        INT result = fn_DosDateTimeToVariantTime(c.dos_date, c.dos_time, &date);
+        ok(result == c.result && (!result || same_date(date, c.date)), "expected %d, %.16g, got %d, %.16g\n",
+           c.result, c.date, result, date);
+    }
+}
+
+typedef INT(WINAPI *VariantTimeToDosDateTime_fn)(double, USHORT *, USHORT *);
+static VariantTimeToDosDateTime_fn fn_VariantTimeToDosDateTime;
+
+static void test_VariantTimeToDosDateTime(void)
+{
+    static const struct {
+        DATE date;
+        INT result;
+        USHORT dos_date, dos_time;
+    } cases[] = {
+        {29221.0, TRUE, 0x21, 0x0},           {73050.0, TRUE, 0xef9f, 0x0},         {29220.0, FALSE, 0x8800, 0x0},
+        {73415.0, FALSE, 0x8800, 0x0},        {29221.00032407407, TRUE, 0x21, 0xe}, {29221.00034722222, TRUE, 0x21, 0xf},
+        {29221.04097222222, TRUE, 0x21, 0x760}, {29221.95833333333, TRUE, 0x21, 0xb800},
+    };
+    USHORT dos_date, dos_time;
+
+    LOOKUP(VariantTimeToDosDateTime);
+    for (const auto &c : cases) {
+        dos_date = dos_time = 0;
+        INT result = fn_VariantTimeToDosDateTime(c.date, &dos_date, &dos_time);
+        ok(result == c.result && (!result || (dos_time == c.dos_time && dos_date == c.dos_date)),
+           "%g: expected %d,%d(%d/%d/%d),%d(%d:%d:%d) got %d,%d(%d/%d/%d),%d(%d:%d:%d)\n", c.date, c.result,
+           c.dos_date, c.dos_date & 0x1f, (c.dos_date >> 5) & 0xf, (c.dos_date >> 9) + 1980, c.dos_time,
+           c.dos_time >> 11, (c.dos_time >> 5) & 0x3f, c.dos_time & 0x1f, result, dos_date, dos_date & 0x1f,
+           (dos_date >> 5) & 0xf, (dos_date >> 9) + 1980, dos_time, dos_time >> 11, (dos_time >> 5) & 0x3f,
+           dos_time & 0x1f);
+    }
+}
+
 void entry_vartest(void)
 {
     oleaut32_module = LoadLibraryA("oleaut32.dll");
@@ -530,4 +748,10 @@ void entry_vartest(void)
     test_VariantCopyInd();
     test_VarParseNumFromStr();
     test_VarNumFromParseNum();
+    test_VarUdateFromDate();
+    test_VarDateFromUdate();
+    test_SystemTimeToVariantTime();
+    test_VariantTimeToSystemTime();
+    test_DosDateTimeToVariantTime();
+    test_VariantTimeToDosDateTime();
 }

@@ -30,6 +30,17 @@ int locale_number(LCID lcid, LocaleItem item);
    makes it for the types of mask (VTBIT_*). */
 HRESULT number_from_text(const OLECHAR *text, LCID lcid, ULONG mask, VARIANT *v);
 
+/* ---- operand values ---- */
+enum class Rounding { half_even, toward_zero, down };
+/* A DECIMAL with at most scale decimal places. */
+HRESULT round_decimal(const DECIMAL *in, int scale, Rounding mode, DECIMAL *out);
+HRESULT decimal_to_i8(const DECIMAL *d, LONG64 *out);
+double decimal_to_r8(const DECIMAL *d);
+/* The value of a scalar variant (no flag bits) as an integer, rounded
+   halves to even, or as a double; DISP_E_TYPEMISMATCH for what has none. */
+HRESULT operand_i8(const VARIANT *v, LONG64 *out);
+HRESULT operand_r8(const VARIANT *v, double *out);
+
 /* ---- SAFEARRAY ---- */
 /* VariantChangeTypeEx where the source or the target is an array: the
    byte array to BSTR conversion and copies between equal array types. */

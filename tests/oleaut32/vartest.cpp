@@ -739,6 +739,425 @@ static void test_VariantTimeToDosDateTime(void)
     }
 }
 
+/* ---- unary operations ---- */
+
+typedef HRESULT(WINAPI *unary_fn)(LPVARIANT, LPVARIANT);
+typedef unary_fn VarAbs_fn, VarNot_fn, VarFix_fn, VarInt_fn, VarNeg_fn;
+typedef HRESULT(WINAPI *VarRound_fn)(LPVARIANT, int, LPVARIANT);
+static VarAbs_fn fn_VarAbs;
+static VarNot_fn fn_VarNot;
+static VarFix_fn fn_VarFix;
+static VarInt_fn fn_VarInt;
+static VarNeg_fn fn_VarNeg;
+static VarRound_fn fn_VarRound;
+
+/* A value case: the source's type and value, the result's type and value;
+   text is the source of a VT_BSTR case. */
+struct value_case {
+    VARTYPE vt;
+    double value;
+    VARTYPE result_vt;
+    double result;
+    const OLECHAR *text;
+};
+
+static void set_value(VARIANT *v, VARTYPE vt, double value, const OLECHAR *text)
+{
+    v->vt = vt;
+    switch (vt) {
+    case VT_BOOL:
+    case VT_I2:
+        v->iVal = (SHORT)value;
+        break;
+    case VT_UI1:
+        v->bVal = (BYTE)value;
+        break;
+    case VT_I4:
+        v->lVal = (LONG)value;
+        break;
+    case VT_UI4:
+        v->ulVal = (ULONG)value;
+        break;
+    case VT_I8:
+        v->llVal = (LONG64)value;
+        break;
+    case VT_UI8:
+        v->ullVal = (ULONG64)value;
+        break;
+    case VT_R4:
+        v->fltVal = (float)value;
+        break;
+    case VT_R8:
+    case VT_DATE:
+        v->dblVal = value;
+        break;
+    case VT_CY:
+        v->cyVal.int64 = (LONG64)value;
+        break;
+    case VT_BSTR:
+        v->bstrVal = (BSTR)text;
+        break;
+    }
+}
+
+/* Whether the variant's member of type vt holds the value exactly. */
+static bool has_value(const VARIANT *v, VARTYPE vt, double value)
+{
+    switch (vt) {
+    case VT_BOOL:
+        return v->boolVal == (VARIANT_BOOL)value;
+    case VT_I2:
+        return v->iVal == (SHORT)value;
+    case VT_UI1:
+        return v->bVal == (BYTE)value;
+    case VT_I4:
+        return v->lVal == (LONG)value;
+    case VT_I8:
+        return v->llVal == (LONG64)value;
+    case VT_R4:
+        return v->fltVal == (float)value;
+    case VT_R8:
+    case VT_DATE:
+        return v->dblVal == value;
+    case VT_CY:
+        return v->cyVal.int64 == (LONG64)value;
+    }
+    return false;
+}
+
+/* The member of type vt as an integer for the messages. */
+static int value_as_int(const VARIANT *v, VARTYPE vt)
+{
+    switch (vt) {
+    case VT_BOOL:
+    case VT_I2:
+        return v->iVal;
+    case VT_UI1:
+        return v->bVal;
+    case VT_R4:
+        return (int)(LONG64)v->fltVal;
+    case VT_R8:
+    case VT_DATE:
+        return (int)(LONG64)v->dblVal;
+    case VT_I8:
+    case VT_CY:
+        return (int)v->lVal;
+    }
+    return (int)v->lVal;
+}
+
+/* Runs value cases through a unary operation with the message
+   "<name>: expected 0x0,%d,%d, got 0x%lX,%d,%d\n". */
+static void run_value_cases(const char *name, unary_fn fn, const value_case *cases, size_t count)
+{
+    VARIANT src, dst;
+    memset(&src, 0, sizeof src);
+    for (size_t i = 0; i < count; i++) {
+        const value_case &c = cases[i];
+        if ((c.vt == VT_I8 || c.result_vt == VT_I8) && !oleaut32_has_i8())
+            continue;
+        set_value(&src, c.vt, c.value, c.text);
+        memset(&dst, 0, sizeof dst);
+        HRESULT hres = fn(&src, &dst);
+        ok(hres == S_OK && dst.vt == c.result_vt && has_value(&dst, c.result_vt, c.result),
+           "%s: expected 0x0,%d,%d, got 0x%lX,%d,%d\n", name, c.result_vt, (int)(LONG64)c.result, hres, dst.vt,
+           value_as_int(&dst, c.result_vt));
+    }
+}
+
+static void test_VarAbs(void)
+{
+    static const value_case cases[] = {
+        {VT_BOOL, -1, VT_I2, 1},  {VT_BOOL, 0, VT_I2, 0},     {VT_I2, 1, VT_I2, 1},     {VT_I2, -1, VT_I2, 1},
+        {VT_I4, 1, VT_I4, 1},     {VT_I4, -1, VT_I4, 1},     {VT_UI1, 1, VT_UI1, 1},   {VT_R4, 1, VT_R4, 1},
+        {VT_R4, -1, VT_R4, 1},    {VT_R8, 1, VT_R8, 1},       {VT_R8, -1, VT_R8, 1},
+    };
+    VARIANT src, dst;
+    char buffer[8];
+    HRESULT hres, expected;
+
+    LOOKUP(VarAbs);
+    for (VARTYPE flags : vt_flag_combos) {
+        for (VARTYPE vt = 0; vt <= VT_TYPEMASK; vt++) {
+            if (flags & VT_ARRAY)
+                expected = DISP_E_TYPEMISMATCH;
+            else if (!flags && (vt == VT_BSTR || vt == VT_DISPATCH || vt == VT_ERROR || vt == VT_UNKNOWN ||
+                                vt == VT_RECORD))
+                expected = DISP_E_TYPEMISMATCH;
+            else if (flags || vt > 71 || vt == VT_VARIANT)
+                expected = DISP_E_BADVARTYPE;
+            else
+                expected = vt_valid_for_copy(vt, 0) ? S_OK : DISP_E_BADVARTYPE;
+            memset(&src, 0, sizeof src);
+            src.vt = vt | flags;
+            dst.vt = VT_EMPTY;
+            hres = fn_VarAbs(&src, &dst);
+            if (vt == VT_I1 || (vt >= VT_UI2 && vt <= VT_UINT))
+                continue;
+            ok(hres == expected, "VarAbs: expected 0x%lX, got 0x%lX for vt %d | 0x%X\n", expected, hres, vt, flags);
+        }
+    }
+
+    run_value_cases("VarAbs", fn_VarAbs, cases, sizeof cases / sizeof cases[0]);
+
+    GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, buffer, sizeof buffer);
+    if (!strcmp(buffer, ".")) {
+        src.vt = VT_BSTR;
+        src.bstrVal = (BSTR)u"-1.1";
+        memset(&dst, 0, sizeof dst);
+        hres = fn_VarAbs(&src, &dst);
+        ok(hres == S_OK && dst.vt == VT_R8 && dst.dblVal == 1.1, "VarAbs: expected 0x0,%d,%g, got 0x%lX,%d,%g\n", VT_R8,
+           1.1, hres, dst.vt, dst.dblVal);
+    } else
+        trace("Skipping VarAbs(BSTR) as decimal separator is '%s'\n", buffer);
+}
+
+static void test_VarNot(void)
+{
+    static const value_case cases[] = {
+        {VT_BOOL, -1, VT_BOOL, 0},     {VT_BOOL, 0, VT_BOOL, -1},    {VT_I2, -1, VT_I2, 0},   {VT_I2, 0, VT_I2, -1},
+        {VT_I2, 1, VT_I2, -2},         {VT_I4, 1, VT_I4, -2},        {VT_I4, 0, VT_I4, -1},   {VT_UI1, 1, VT_UI1, 254},
+        {VT_UI1, 0, VT_UI1, 255},      {VT_R4, 1, VT_I4, -2},        {VT_R4, 0, VT_I4, -1},   {VT_R8, 1, VT_I4, -2},
+        {VT_R8, 0, VT_I4, -1},         {VT_BSTR, 0, VT_I4, -1, u"0"}, {VT_BSTR, 0, VT_I4, -2, u"1"},
+    };
+    static const value_case cy_cases[] = {
+        {VT_CY, 10000, VT_I4, -2},
+        {VT_CY, 0, VT_I4, -1},
+        {VT_CY, -1, VT_I4, -1},
+    };
+    VARIANT src, dst;
+    HRESULT hres, expected;
+
+    LOOKUP(VarNot);
+    for (VARTYPE flags : vt_flag_combos) {
+        for (VARTYPE vt = 0; vt <= VT_TYPEMASK; vt++) {
+            VARTYPE full = vt | flags;
+            if (full <= VT_DATE || full == VT_BOOL || full == VT_DECIMAL || (full >= VT_I1 && full <= VT_UI4) ||
+                full == VT_INT || full == VT_UINT)
+                expected = S_OK;
+            else if (full == VT_I8 || full == VT_UI8)
+                expected = oleaut32_has_i8() ? S_OK : DISP_E_BADVARTYPE;
+            else if (full == VT_BSTR || full == VT_DISPATCH || full == VT_ERROR || full == VT_UNKNOWN)
+                expected = DISP_E_TYPEMISMATCH;
+            else if (full == VT_RECORD)
+                expected = oleaut32_has_record() ? DISP_E_TYPEMISMATCH : DISP_E_BADVARTYPE;
+            else
+                expected = vt_valid_for_copy(vt, flags) && vt != VT_CLSID ? DISP_E_TYPEMISMATCH : DISP_E_BADVARTYPE;
+            memset(&src, 0, sizeof src);
+            src.vt = full;
+            dst.vt = VT_EMPTY;
+            hres = fn_VarNot(&src, &dst);
+            ok(hres == expected, "VarNot: expected 0x%lX, got 0x%lX vt %d|0x%X\n", expected, hres, vt, flags);
+        }
+    }
+
+    run_value_cases("VarNot", fn_VarNot, cases, sizeof cases / sizeof cases[0]);
+
+    src.vt = VT_DECIMAL;
+    src.decVal.scale = 0;
+    src.decVal.sign = DECIMAL_NEG;
+    src.decVal.Hi32 = 0;
+    src.decVal.Lo64 = 1;
+    memset(&dst, 0, sizeof dst);
+    hres = fn_VarNot(&src, &dst);
+    ok(hres == S_OK && dst.vt == VT_I4 && dst.lVal == 0, "VarNot: expected 0x0,%d,%d, got 0x%lX,%d,%d\n", VT_I4, 0,
+       hres, dst.vt, (int)dst.lVal);
+
+    run_value_cases("VarNot", fn_VarNot, cy_cases, sizeof cy_cases / sizeof cy_cases[0]);
+}
+
+/* The sweep shared by VarFix, VarInt and VarNeg. */
+static void sweep_fix_int_neg(const char *name, unary_fn fn)
+{
+    VARIANT src, dst;
+    HRESULT hres;
+
+    for (VARTYPE flags : vt_flag_combos) {
+        for (VARTYPE vt = 0; vt <= VT_TYPEMASK; vt++) {
+            VARTYPE full = vt | flags;
+            bool success = full <= VT_DATE || full == VT_BOOL || full == VT_DECIMAL || full == VT_UI1 ||
+                           (full == VT_I8 && oleaut32_has_i8());
+            memset(&src, 0, sizeof src);
+            src.vt = full;
+            dst.vt = VT_EMPTY;
+            hres = fn(&src, &dst);
+            if (success)
+                ok(hres == S_OK, "%s: expected S_OK, got 0x%lX vt %d|0x%X\n", name, hres, vt, flags);
+            else
+                ok(hres == DISP_E_TYPEMISMATCH || hres == DISP_E_BADVARTYPE,
+                   "%s: expected failure, got 0x%lX vt %d|0x%X\n", name, hres, vt, flags);
+        }
+    }
+}
+
+/* The empty, null and decimal cases after the value cases of VarFix and
+   VarInt; the destination is not cleared before them. */
+static void fix_int_special_cases(const char *name, unary_fn fn, VARIANT *src, VARIANT *dst)
+{
+    HRESULT hres;
+
+    src->vt = VT_EMPTY;
+    hres = fn(src, dst);
+    ok(hres == S_OK && dst->vt == VT_I2 && dst->iVal == 0, "%s: expected 0x0,%d,0 got 0x%lX,%d,%d\n", name, VT_EMPTY,
+       hres, dst->vt, dst->iVal);
+
+    src->vt = VT_NULL;
+    hres = fn(src, dst);
+    ok(hres == S_OK && dst->vt == VT_NULL, "%s: expected 0x0,%d got 0x%lX,%d\n", name, VT_NULL, hres, dst->vt);
+
+    src->vt = VT_DECIMAL;
+    src->decVal.scale = 0;
+    src->decVal.sign = DECIMAL_NEG;
+    src->decVal.Hi32 = 0;
+    src->decVal.Lo64 = 1;
+    hres = fn(src, dst);
+    ok(hres == S_OK && dst->vt == VT_DECIMAL && !memcmp(src, dst, sizeof *src),
+       "%s: expected 0x0,%d,identical, got 0x%lX,%d\n", name, VT_DECIMAL, hres, dst->vt);
+
+    src->vt = VT_CY;
+    src->cyVal.int64 = -10000;
+    hres = fn(src, dst);
+    ok(hres == S_OK && dst->vt == VT_CY && dst->cyVal.int64 == -10000, "%s: VT_CY wrong, hres=0x%lX\n", name, hres);
+}
+
+static const value_case fix_cases[] = {
+    {VT_BOOL, -1, VT_I2, -1},   {VT_BOOL, 0, VT_I2, 0},     {VT_BOOL, 1, VT_I2, 1},     {VT_UI1, 1, VT_UI1, 1},
+    {VT_I2, -1, VT_I2, -1},     {VT_I4, -1, VT_I4, -1},     {VT_I8, -1, VT_I8, -1},     {VT_R4, 1.4, VT_R4, 1},
+    {VT_R4, 1.5, VT_R4, 1},     {VT_R4, 1.6, VT_R4, 1},     {VT_R4, -1.4, VT_R4, -1},   {VT_R4, -1.5, VT_R4, -1},
+    {VT_R4, -1.6, VT_R4, -1},   {VT_DATE, -1, VT_DATE, -1}, {VT_R8, -1, VT_R8, -1},     {VT_BSTR, 0, VT_R8, -1, u"-1"},
+};
+
+static const value_case int_cases[] = {
+    {VT_BOOL, -1, VT_I2, -1},   {VT_BOOL, 0, VT_I2, 0},     {VT_BOOL, 1, VT_I2, 1},     {VT_UI1, 1, VT_UI1, 1},
+    {VT_I2, -1, VT_I2, -1},     {VT_I4, -1, VT_I4, -1},     {VT_I8, -1, VT_I8, -1},     {VT_R4, 1.4, VT_R4, 1},
+    {VT_R4, 1.5, VT_R4, 1},     {VT_R4, 1.6, VT_R4, 1},     {VT_R4, -1.4, VT_R4, -2},   {VT_R4, -1.5, VT_R4, -2},
+    {VT_R4, -1.6, VT_R4, -2},   {VT_DATE, -1, VT_DATE, -1}, {VT_R8, -1, VT_R8, -1},     {VT_BSTR, 0, VT_R8, -1, u"-1"},
+};
+
+static void test_VarFix(void)
+{
+    VARIANT src, dst;
+    HRESULT hres;
+
+    LOOKUP(VarFix);
+    sweep_fix_int_neg("VarFix", fn_VarFix);
+    run_value_cases("VarFix", fn_VarFix, fix_cases, sizeof fix_cases / sizeof fix_cases[0]);
+    memset(&src, 0, sizeof src);
+    memset(&dst, 0, sizeof dst);
+    fix_int_special_cases("VarFix", fn_VarFix, &src, &dst);
+    src.vt = VT_CY;
+    src.cyVal.int64 = -16000;
+    hres = fn_VarFix(&src, &dst);
+    ok(hres == S_OK && dst.vt == VT_CY && dst.cyVal.int64 == -10000, "VarFix: VT_CY wrong, hres=0x%lX\n", hres);
+}
+
+static void test_VarInt(void)
+{
+    VARIANT src, dst;
+    HRESULT hres;
+
+    LOOKUP(VarInt);
+    sweep_fix_int_neg("VarInt", fn_VarInt);
+    run_value_cases("VarInt", fn_VarInt, int_cases, sizeof int_cases / sizeof int_cases[0]);
+    memset(&src, 0, sizeof src);
+    memset(&dst, 0, sizeof dst);
+    fix_int_special_cases("VarInt", fn_VarInt, &src, &dst);
+    src.vt = VT_CY;
+    src.cyVal.int64 = -11000;
+    hres = fn_VarInt(&src, &dst);
+    ok(hres == S_OK && dst.vt == VT_CY && dst.cyVal.int64 == -20000, "VarInt: VT_CY wrong, hres=0x%lX %lld\n", hres,
+       (long long)dst.cyVal.int64);
+}
+
+static void test_VarNeg(void)
+{
+    static const value_case cases[] = {
+        {VT_BOOL, -1, VT_I2, 1},       {VT_BOOL, 0, VT_I2, 0},      {VT_BOOL, 1, VT_I2, -1},
+        {VT_UI1, 1, VT_I2, -1},        {VT_UI1, 254, VT_I2, -254},  {VT_I2, -32768, VT_I4, 32768},
+        {VT_I2, -1, VT_I2, 1},         {VT_I2, 1, VT_I2, -1},       {VT_I4, -2147483648.0, VT_R8, 2147483648.0},
+        {VT_I4, -1, VT_I4, 1},         {VT_I4, 1, VT_I4, -1},       {VT_I8, 1, VT_I8, -1},
+        {VT_I8, -1, VT_I8, 1},         {VT_R4, 1, VT_R4, -1},       {VT_R4, -1, VT_R4, 1},
+        {VT_DATE, 1, VT_DATE, -1},     {VT_DATE, -1, VT_DATE, 1},   {VT_R8, 1, VT_R8, -1},
+        {VT_R8, -1, VT_R8, 1},         {VT_BSTR, 0, VT_R8, 1, u"-1"}, {VT_BSTR, 0, VT_R8, -1, u"1"},
+    };
+    VARIANT src, dst;
+    HRESULT hres;
+
+    LOOKUP(VarNeg);
+    sweep_fix_int_neg("VarNeg", fn_VarNeg);
+    run_value_cases("VarNeg", fn_VarNeg, cases, sizeof cases / sizeof cases[0]);
+
+    memset(&src, 0, sizeof src);
+    memset(&dst, 0, sizeof dst);
+    src.vt = VT_EMPTY;
+    hres = fn_VarNeg(&src, &dst);
+    ok(hres == S_OK && dst.vt == VT_I2 && dst.iVal == 0, "VarNeg: expected 0x0,%d,0 got 0x%lX,%d,%d\n", VT_EMPTY, hres,
+       dst.vt, dst.iVal);
+
+    src.vt = VT_NULL;
+    hres = fn_VarNeg(&src, &dst);
+    ok(hres == S_OK && dst.vt == VT_NULL, "VarNeg: expected 0x0,%d got 0x%lX,%d\n", VT_NULL, hres, dst.vt);
+
+    src.vt = VT_DECIMAL;
+    src.decVal.scale = 0;
+    src.decVal.sign = DECIMAL_NEG;
+    src.decVal.Hi32 = 0;
+    src.decVal.Lo64 = 1;
+    hres = fn_VarNeg(&src, &dst);
+    ok(hres == S_OK && dst.vt == VT_DECIMAL && dst.decVal.sign == 0, "VarNeg: expected 0x0,%d,0x00, got 0x%lX,%d,%02x\n",
+       VT_DECIMAL, hres, dst.vt, dst.decVal.sign);
+
+    src.decVal.sign = 0;
+    hres = fn_VarNeg(&src, &dst);
+    ok(hres == S_OK && dst.vt == VT_DECIMAL && dst.decVal.sign == DECIMAL_NEG,
+       "VarNeg: expected 0x0,%d,0x7f, got 0x%lX,%d,%02x\n", VT_DECIMAL, hres, dst.vt, dst.decVal.sign);
+
+    src.vt = VT_CY;
+    src.cyVal.int64 = -10000;
+    hres = fn_VarNeg(&src, &dst);
+    ok(hres == S_OK && dst.vt == VT_CY && dst.cyVal.int64 == 10000, "VarNeg: VT_CY wrong, hres=0x%lX\n", hres);
+}
+
+static void test_VarRound(void)
+{
+    static const value_case cases[] = {
+        {VT_BOOL, -1, VT_I2, -1},        {VT_BOOL, 0, VT_I2, 0},     {VT_BOOL, 1, VT_I2, 1},
+        {VT_UI1, 1, VT_UI1, 1},          {VT_UI1, 254, VT_UI1, 254}, {VT_I2, -32768, VT_I2, -32768},
+        {VT_I2, -1, VT_I2, -1},          {VT_I2, 1, VT_I2, 1},       {VT_I4, -2147483648.0, VT_I4, -2147483648.0},
+        {VT_I4, -1, VT_I4, -1},          {VT_I4, 1, VT_I4, 1},       {VT_R4, 1, VT_R4, 1},
+        {VT_R4, -1, VT_R4, -1},          {VT_R8, 1, VT_R8, 1},       {VT_R8, -1, VT_R8, -1},
+    };
+    VARIANT src, dst;
+    HRESULT hres;
+
+    LOOKUP(VarRound);
+    memset(&src, 0, sizeof src);
+    for (const auto &c : cases) {
+        set_value(&src, c.vt, c.value, c.text);
+        memset(&dst, 0, sizeof dst);
+        hres = fn_VarRound(&src, 0, &dst);
+        bool good = hres == S_OK && dst.vt == c.result_vt && has_value(&dst, c.result_vt, c.result);
+        if (c.result_vt == VT_R4 || c.result_vt == VT_R8)
+            ok(good, "VarRound: expected 0x0,%d,%f, got 0x%lX,%d,%f\n", c.result_vt, c.result, hres, dst.vt,
+               c.result_vt == VT_R4 ? (double)dst.fltVal : dst.dblVal);
+        else
+            ok(good, "VarRound: expected 0x0,%d,%d, got 0x%lX,%d,%d\n", c.result_vt, (int)(LONG64)c.result, hres,
+               dst.vt, value_as_int(&dst, c.result_vt));
+    }
+
+    src.vt = VT_EMPTY;
+    hres = fn_VarRound(&src, 0, &dst);
+    ok(hres == S_OK && dst.vt == VT_I2 && dst.iVal == 0, "VarRound: expected 0x0,%d,0 got 0x%lX,%d,%d\n", VT_EMPTY,
+       hres, dst.vt, dst.iVal);
+    src.vt = VT_NULL;
+    hres = fn_VarRound(&src, 0, &dst);
+    ok(hres == S_OK && dst.vt == VT_NULL, "VarRound: expected 0x0,%d got 0x%lX,%d\n", VT_NULL, hres, dst.vt);
+    src.vt = VT_CY;
+    src.cyVal.int64 = 10000;
+    hres = fn_VarRound(&src, 0, &dst);
+    ok(hres == S_OK && dst.vt == VT_CY && dst.cyVal.int64 == 10000, "VarRound: VT_CY wrong, hres=0x%lX\n", hres);
+}
+
 void entry_vartest(void)
 {
     oleaut32_module = LoadLibraryA("oleaut32.dll");
@@ -754,4 +1173,10 @@ void entry_vartest(void)
     test_VariantTimeToSystemTime();
     test_DosDateTimeToVariantTime();
     test_VariantTimeToDosDateTime();
+    test_VarAbs();
+    test_VarNot();
+    test_VarFix();
+    test_VarInt();
+    test_VarNeg();
+    test_VarRound();
 }

@@ -259,4 +259,58 @@ void env_set(wstring_view name, const WCHAR *value);
 wstring env_block();
 void env_replace(wstring_view block);
 
+/* ---- locales ---- */
+
+/* One locale of the machine: its settings in the order of locale_types
+   (generated into locale_data.cpp). */
+struct LocaleRecord {
+    LCID lcid;
+    LGRPID group;
+    const WCHAR *const *values;
+};
+extern const LCTYPE locale_types[];
+extern const char *const locale_type_names[];
+extern const unsigned locale_type_count;
+extern const LocaleRecord locale_records[];
+extern const unsigned locale_record_count;
+
+/* The identifier a default or neutral LCID stands for. */
+LCID locale_resolve(LCID lcid);
+/* The machine's record of a locale, defaults resolved; null when the
+   machine lacks it. */
+const LocaleRecord *locale_find(LCID lcid);
+/* A setting: the user's own value for the user's locale unless no_override,
+   else the table's; null for a type the table does not know.  The text
+   stays valid for the life of the process. */
+const WCHAR *locale_value(const LocaleRecord *rec, LCTYPE type, bool no_override);
+/* The setting as a number (the I... types). */
+int locale_number(const LocaleRecord *rec, LCTYPE type, bool no_override);
+
+/* Writes a result of n characters by the NLS rule: size 0 asks for the
+   length (the buffer is not touched); a short buffer gets what fits and
+   ERROR_INSUFFICIENT_BUFFER.  Returns the length written or needed, 0 on
+   failure. */
+int nls_out(const WCHAR *s, int n, LPWSTR buf, int size);
+int nls_out(const char *s, int n, LPSTR buf, int size);
+
+/* Unicode data (generated into unicode_data.cpp). */
+/* General category of a UTF-16 unit as the two-letter UCD abbreviation
+   packed into 16 bits ('L' << 8 | 'u'); surrogates are "Cs". */
+unsigned short char_category(WCHAR c);
+/* The UCD digit value, or -1. */
+int char_digit(WCHAR c);
+/* The decomposition of c (UCD field 5, one level); 0 when it has none.
+   *compat tells whether it is a compatibility mapping and which tag. */
+enum DecompTag : unsigned char { decomp_none, decomp_canonical, decomp_wide, decomp_narrow, decomp_other };
+int char_decomposition(WCHAR c, const WCHAR **seq, DecompTag *tag);
+/* The canonical composite of a pair, or 0. */
+WCHAR char_compose(WCHAR first, WCHAR second);
+/* The character whose wide (or narrow) compatibility form c is, or 0. */
+WCHAR char_widen(WCHAR c);
+WCHAR char_narrow(WCHAR c);
+
+/* Collation: the sort key of a text by the machine's word sort (or string
+   sort), with the NORM_ flags; appended to key, ending in a zero byte. */
+void sort_key(const WCHAR *s, size_t n, DWORD flags, std::string &key);
+
 } // namespace k32

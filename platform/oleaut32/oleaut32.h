@@ -14,4 +14,36 @@ namespace oa {
    a destination of it). */
 bool clearable_type(VARTYPE vt);
 
+/* ---- locale ---- */
+enum class LocaleItem {
+    decimal, thousands, currency, currency_decimal, currency_thousands, negative_sign, positive_sign,
+    am, pm, date_separator, time_separator, day_name, day_abbreviation, month_name, month_abbreviation,
+    digits, leading_zero, grouping, negative_order, first_day_of_week, first_week_of_year,
+};
+/* Text settings; index selects a day (0 Sunday) or a month (0 January). */
+const OLECHAR *locale_text(LCID lcid, LocaleItem item, int index = 0);
+/* Numeric settings. */
+int locale_number(LCID lcid, LocaleItem item);
+
+/* ---- number parsing ---- */
+/* A number from a text with the standard syntax, as VarNumFromParseNum
+   makes it for the types of mask (VTBIT_*). */
+HRESULT number_from_text(const OLECHAR *text, LCID lcid, ULONG mask, VARIANT *v);
+
+/* ---- operand values ---- */
+enum class Rounding { half_even, toward_zero, down };
+/* A DECIMAL with at most scale decimal places. */
+HRESULT round_decimal(const DECIMAL *in, int scale, Rounding mode, DECIMAL *out);
+HRESULT decimal_to_i8(const DECIMAL *d, LONG64 *out);
+double decimal_to_r8(const DECIMAL *d);
+/* The value of a scalar variant (no flag bits) as an integer, rounded
+   halves to even, or as a double; DISP_E_TYPEMISMATCH for what has none. */
+HRESULT operand_i8(const VARIANT *v, LONG64 *out);
+HRESULT operand_r8(const VARIANT *v, double *out);
+
+/* ---- SAFEARRAY ---- */
+/* VariantChangeTypeEx where the source or the target is an array: the
+   byte array to BSTR conversion and copies between equal array types. */
+HRESULT change_array_type(VARIANTARG *dst, const VARIANTARG *src, VARTYPE vt);
+
 } // namespace oa

@@ -35,16 +35,6 @@ ULONG text_flags(USHORT flags)
     return f;
 }
 
-/* A byte array's contents as a byte string. */
-HRESULT bstr_of_bytes(const SAFEARRAY *a, VARIANT *res)
-{
-    if (!a || a->cDims != 1 || a->cbElements != 1)
-        return DISP_E_TYPEMISMATCH;
-    res->vt = VT_BSTR;
-    res->bstrVal = SysAllocStringByteLen((LPCSTR)a->pvData, a->rgsabound[0].cElements);
-    return res->bstrVal ? S_OK : E_OUTOFMEMORY;
-}
-
 /* The same object behind another interface. */
 HRESULT query(IUnknown *object, REFIID iid, VARTYPE vt, VARIANT *res)
 {
@@ -119,10 +109,8 @@ HRESULT change(VARIANT *res, const VARIANT *src, LCID lcid, USHORT flags, VARTYP
     VARTYPE from = src->vt;
     if (from == vt)
         return VariantCopy(res, src);
-    if (from & VT_ARRAY)
-        return vt == VT_BSTR && from == (VT_ARRAY | VT_UI1) ? bstr_of_bytes(src->parray, res) : DISP_E_TYPEMISMATCH;
-    if (vt & VT_ARRAY)
-        return DISP_E_TYPEMISMATCH;
+    if ((from | vt) & VT_ARRAY)
+        return oa::change_array_type(res, src, vt);
     switch (from) {
     case VT_NULL:
     case VT_ERROR:

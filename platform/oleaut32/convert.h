@@ -167,8 +167,9 @@ LCID locale_of(LCID lcid);
 /* Locale texts the conversions use. */
 enum class LocaleText { Decimal, Thousand, ShortDate, TimeFormat, AM, PM, Month1, AbbrevMonth1 = Month1 + 12 };
 /* Writes the text (for Month1 + m and AbbrevMonth1 + m, month m + 1) into
-   buf; returns its length, 0 when unknown. */
-int locale_text(LCID lcid, int what, OLECHAR *buf, int size);
+   buf; returns its length, 0 when unknown.  LOCALE_NOUSEROVERRIDE in flags
+   reads the locale's own values. */
+int locale_text(LCID lcid, ULONG flags, int what, OLECHAR *buf, int size);
 
 /* The calendar: day numbers count from 30 December 1899. */
 LONG days_from_civil(int year, int month, int day);

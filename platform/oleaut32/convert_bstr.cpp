@@ -11,8 +11,11 @@ namespace {
 
 constexpr ULONG locale_use_nls = 0x10000000; /* LOCALE_USE_NLS */
 
-/* A growing text in a fixed buffer; what does not fit is dropped. */
+/* A growing text in a fixed buffer, written for a locale; what does not fit
+   is dropped. */
 struct Text {
+    LCID lcid;
+    ULONG flags; /* LOCALE_NOUSEROVERRIDE and the date flags */
     OLECHAR buf[256];
     int n = 0;
 
@@ -31,10 +34,10 @@ struct Text {
         while (*s)
             put(*s++);
     }
-    void put_locale(LCID lcid, int what)
+    void put_locale(int what)
     {
         OLECHAR t[80];
-        locale_text(lcid, what, t, 80);
+        locale_text(lcid, flags, what, t, 80);
         put(t);
     }
     void put_number(ULONG v, int width)
@@ -53,7 +56,7 @@ struct Text {
 
 /* An exact decimal written with the locale's separator: D digits with the
    point `scale` places from the right. */
-void put_decimal(Text &t, const Number &n, LCID lcid)
+void put_decimal(Text &t, const Number &n)
 {
     char d[80];
     int count = n.mag.digits(d);
@@ -72,7 +75,7 @@ void put_decimal(Text &t, const Number &n, LCID lcid)
             t.put((OLECHAR)d[i]);
     else
         t.put('0');
-    t.put_locale(lcid, (int)LocaleText::Decimal);
+    t.put_locale((int)LocaleText::Decimal);
     for (int i = whole; i < 0; i++)
         t.put('0');
     for (int i = whole > 0 ? whole : 0; i < count; i++)
@@ -96,21 +99,21 @@ void trim(Number &n)
 /* A real at the given precision: plain notation while it has no more
    whole digits than the precision and not too many leading zeros, else a
    mantissa and a power of ten ("1.5E+20"). */
-void put_real(Text &t, double v, int digits, LCID lcid)
+void put_real(Text &t, double v, int digits)
 {
     Number n = number_of_real(v, digits);
     char d[80];
     int count = n.mag.digits(d);
     int exp10 = count - 1 - n.scale;
     if (n.mag.zero() || (exp10 >= -4 && exp10 < digits)) {
-        put_decimal(t, n, lcid);
+        put_decimal(t, n);
         return;
     }
     if (n.neg)
         t.put('-');
     t.put((OLECHAR)d[0]);
     if (count > 1) {
-        t.put_locale(lcid, (int)LocaleText::Decimal);
+        t.put_locale((int)LocaleText::Decimal);
         for (int i = 1; i < count; i++)
             t.put((OLECHAR)d[i]);
     }
@@ -121,8 +124,7 @@ void put_real(Text &t, double v, int digits, LCID lcid)
 
 /* A date or time picture: runs of d, M, y, h, H, m, s and t, quoted
    literals, and anything else as it stands. */
-void put_picture(Text &t, const OLECHAR *pic, LCID lcid, int year, int month, int day, int hour, int minute,
-                 int second)
+void put_picture(Text &t, const OLECHAR *pic, int year, int month, int day, int hour, int minute, int second)
 {
     while (*pic) {
         OLECHAR c = *pic;
@@ -143,7 +145,7 @@ void put_picture(Text &t, const OLECHAR *pic, LCID lcid, int year, int month, in
             break;
         case 'M':
             if (run >= 3)
-                t.put_locale(lcid, (run == 3 ? (int)LocaleText::AbbrevMonth1 : (int)LocaleText::Month1) + month - 1);
+                t.put_locale((run == 3 ? (int)LocaleText::AbbrevMonth1 : (int)LocaleText::Month1) + month - 1);
             else
                 t.put_number(month, run);
             break;
@@ -167,7 +169,7 @@ void put_picture(Text &t, const OLECHAR *pic, LCID lcid, int year, int month, in
             break;
         case 't': {
             OLECHAR period[80];
-            locale_text(lcid, hour < 12 ? (int)LocaleText::AM : (int)LocaleText::PM, period, 80);
+            locale_text(t.lcid, t.flags, hour < 12 ? (int)LocaleText::AM : (int)LocaleText::PM, period, 80);
             if (run == 1)
                 period[period[0] ? 1 : 0] = 0;
             t.put(period);
@@ -183,7 +185,7 @@ void put_picture(Text &t, const OLECHAR *pic, LCID lcid, int year, int month, in
 /* A DATE's day and time, the time rounded to the second.  A negative DATE
    counts its days back from the epoch and its fraction forward from
    midnight. */
-HRESULT put_date(Text &t, DATE d, LCID lcid, ULONG flags)
+HRESULT put_date(Text &t, DATE d)
 {
     if (!date_in_range(d))
         return E_INVALIDARG;
@@ -194,6 +196,7 @@ HRESULT put_date(Text &t, DATE d, LCID lcid, ULONG flags)
         secs -= 86400;
         days++;
     }
+    ULONG flags = t.flags;
     bool nls = flags & locale_use_nls;
     bool show_date = !(flags & VAR_TIMEVALUEONLY) && (nls || (flags & VAR_DATEVALUEONLY) || days);
     bool show_time = !(flags & VAR_DATEVALUEONLY) && (nls || (flags & VAR_TIMEVALUEONLY) || secs);
@@ -203,14 +206,14 @@ HRESULT put_date(Text &t, DATE d, LCID lcid, ULONG flags)
     civil_from_days(days, &year, &month, &day);
     OLECHAR pic[80];
     if (show_date) {
-        locale_text(lcid, (int)LocaleText::ShortDate, pic, 80);
-        put_picture(t, pic, lcid, year, month, day, 0, 0, 0);
+        locale_text(t.lcid, flags, (int)LocaleText::ShortDate, pic, 80);
+        put_picture(t, pic, year, month, day, 0, 0, 0);
     }
     if (show_time) {
         if (show_date)
             t.put(' ');
-        locale_text(lcid, (int)LocaleText::TimeFormat, pic, 80);
-        put_picture(t, pic, lcid, year, month, day, secs / 3600, secs / 60 % 60, secs % 60);
+        locale_text(t.lcid, flags, (int)LocaleText::TimeFormat, pic, 80);
+        put_picture(t, pic, year, month, day, secs / 3600, secs / 60 % 60, secs % 60);
     }
     return S_OK;
 }
@@ -229,24 +232,26 @@ HRESULT conv::to_bstr(const Value &v, BSTR *out)
         return E_INVALIDARG;
     LCID lcid = locale_of(v.lcid);
     Text t;
+    t.lcid = lcid;
+    t.flags = v.flags;
     switch (v.kind) {
     case Kind::Int:
-        put_decimal(t, Number{Wide::of(magnitude(v.i)), 0, v.i < 0, false}, lcid);
+        put_decimal(t, Number{Wide::of(magnitude(v.i)), 0, v.i < 0, false});
         break;
     case Kind::UInt:
-        put_decimal(t, Number{Wide::of(v.u), 0, false, false}, lcid);
+        put_decimal(t, Number{Wide::of(v.u), 0, false, false});
         break;
     case Kind::Bool:
         t.put(bool_word(lcid, v.b != 0, v.flags & VAR_LOCALBOOL));
         break;
     case Kind::R4:
-        put_real(t, v.r, 7, lcid);
+        put_real(t, v.r, 7);
         break;
     case Kind::R8:
-        put_real(t, v.r, 15, lcid);
+        put_real(t, v.r, 15);
         break;
     case Kind::Date: {
-        HRESULT hr = put_date(t, v.r, lcid, v.flags);
+        HRESULT hr = put_date(t, v.r);
         if (FAILED(hr))
             return hr;
         break;
@@ -254,7 +259,7 @@ HRESULT conv::to_bstr(const Value &v, BSTR *out)
     case Kind::Cy: {
         Number n = number_of_cy(v.cy);
         trim(n);
-        put_decimal(t, n, lcid);
+        put_decimal(t, n);
         break;
     }
     case Kind::Dec: {
@@ -262,7 +267,7 @@ HRESULT conv::to_bstr(const Value &v, BSTR *out)
             return E_INVALIDARG;
         Number n = number_of(v.dec);
         trim(n);
-        put_decimal(t, n, lcid);
+        put_decimal(t, n);
         break;
     }
     case Kind::Str:

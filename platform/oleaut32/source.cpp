@@ -1,5 +1,5 @@
 /* The sources of a conversion that are not plain values: a VARIANT's
-   contents, an object's value property, and the locale a conversion reads. */
+   contents and an object's value property. */
 #include "convert.h"
 
 using namespace conv;
@@ -75,17 +75,4 @@ HRESULT conv::value_of(const VARIANT *v, LCID lcid, ULONG flags, Value *out)
         return S_OK;
     }
     return DISP_E_TYPEMISMATCH;
-}
-
-/* The neutral and default locales stand for the user's, which on this
-   machine is English (United States). */
-LCID conv::locale_of(LCID lcid)
-{
-    switch (lcid) {
-    case 0:
-    case LOCALE_USER_DEFAULT:
-    case LOCALE_SYSTEM_DEFAULT:
-        return 0x409;
-    }
-    return lcid;
 }

@@ -165,7 +165,19 @@ HRESULT value_of(const VARIANT *v, LCID lcid, ULONG flags, Value *out);
 LCID locale_of(LCID lcid);
 
 /* Locale texts the conversions use. */
-enum class LocaleText { Decimal, Thousand, ShortDate, TimeFormat, AM, PM, Month1, AbbrevMonth1 = Month1 + 12 };
+enum class LocaleText {
+    Decimal,
+    Thousand,
+    ShortDate,
+    TimeFormat,
+    DateSeparator,
+    TimeSeparator,
+    DateOrder, /* "0" month-day-year, "1" day-month-year, "2" year-month-day */
+    AM,
+    PM,
+    Month1,
+    AbbrevMonth1 = Month1 + 12,
+};
 /* Writes the text (for Month1 + m and AbbrevMonth1 + m, month m + 1) into
    buf; returns its length, 0 when unknown.  LOCALE_NOUSEROVERRIDE in flags
    reads the locale's own values. */

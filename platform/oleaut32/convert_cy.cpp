@@ -42,7 +42,7 @@ HRESULT cy_of_real(double x, CY *out)
         return DISP_E_OVERFLOW;
     int e;
     double f = frexp(fabs(x), &e);
-    Number n{Wide::of((ULONG64)ldexp(f, 53)), 0, x < 0, false};
+    Number n{Wide::of((ULONG64)ldexp(f, 53)), 4, x < 0, false};
     n.mag.mul_small(10000);
     e -= 53;
     if (e > 0) {

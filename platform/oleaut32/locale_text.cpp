@@ -32,6 +32,15 @@ int conv::locale_text(LCID lcid, ULONG flags, int what, OLECHAR *buf, int size)
     case (int)LocaleText::TimeFormat:
         type = LOCALE_STIMEFORMAT;
         break;
+    case (int)LocaleText::DateSeparator:
+        type = LOCALE_SDATE;
+        break;
+    case (int)LocaleText::TimeSeparator:
+        type = LOCALE_STIME;
+        break;
+    case (int)LocaleText::DateOrder:
+        type = LOCALE_IDATE;
+        break;
     case (int)LocaleText::AM:
         type = LOCALE_S1159;
         break;

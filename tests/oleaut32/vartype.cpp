@@ -2722,6 +2722,1778 @@ static void test_VarR8Round(void)
     EXPECT(2);
 }
 
+/* ---- VT_DATE ---- */
+/* OUTFMT is still "%15.15f". */
+FUNCPTR(VarDateFromI1);
+FUNCPTR(VarDateFromUI1);
+FUNCPTR(VarDateFromI2);
+FUNCPTR(VarDateFromUI2);
+FUNCPTR(VarDateFromI4);
+FUNCPTR(VarDateFromUI4);
+FUNCPTR(VarDateFromR4);
+FUNCPTR(VarDateFromR8);
+FUNCPTR(VarDateFromBool);
+FUNCPTR(VarDateFromCy);
+FUNCPTR(VarDateFromI8);
+FUNCPTR(VarDateFromUI8);
+FUNCPTR(VarDateFromDec);
+FUNCPTR(VarDateFromStr);
+
+static void test_VarDateFromI1(void)
+{
+    DATE out = 0;
+    HRESULT hres;
+    int i;
+
+    CHECKPTR(VarDateFromI1);
+    CONVERTRANGE(VarDateFromI1, -128, 127);
+}
+
+static void test_VarDateFromUI1(void)
+{
+    DATE out = 0;
+    HRESULT hres;
+    int i;
+
+    CHECKPTR(VarDateFromUI1);
+    CONVERTRANGE(VarDateFromUI1, 0, 255);
+}
+
+static void test_VarDateFromI2(void)
+{
+    DATE out = 0;
+    HRESULT hres;
+    int i;
+
+    CHECKPTR(VarDateFromI2);
+    CONVERTRANGE(VarDateFromI2, -32768, 32767);
+}
+
+static void test_VarDateFromUI2(void)
+{
+    DATE out = 0;
+    HRESULT hres;
+    int i;
+
+    CHECKPTR(VarDateFromUI2);
+    CONVERTRANGE(VarDateFromUI2, 0, 65535);
+}
+
+static void test_VarDateFromI4(void)
+{
+    DATE out = 0;
+    HRESULT hres;
+
+    CHECKPTR(VarDateFromI4);
+    /* A refusal as a type mismatch is not checked. */
+    CONVERT(VarDateFromI4, -657435);
+    if (hres != DISP_E_TYPEMISMATCH)
+        EXPECT_OVERFLOW;
+    CONVERT(VarDateFromI4, -657434);
+    EXPECT(-657434);
+    CONVERT(VarDateFromI4, -1);
+    EXPECT(-1.0);
+    CONVERT(VarDateFromI4, 0);
+    EXPECT(0.0);
+    CONVERT(VarDateFromI4, 1);
+    EXPECT(1.0);
+    CONVERT(VarDateFromI4, 2958465);
+    EXPECT(2958465);
+    CONVERT(VarDateFromI4, 2958466);
+    if (hres != DISP_E_TYPEMISMATCH)
+        EXPECT_OVERFLOW;
+}
+
+static void test_VarDateFromUI4(void)
+{
+    DATE out = 0;
+    HRESULT hres;
+
+    CHECKPTR(VarDateFromUI4);
+    CONVERT(VarDateFromUI4, 0);
+    EXPECT(0.0);
+    CONVERT(VarDateFromUI4, 1);
+    EXPECT(1.0);
+    CONVERT(VarDateFromUI4, 2958465);
+    EXPECT(2958465);
+    CONVERT(VarDateFromUI4, 2958466);
+    if (hres != DISP_E_TYPEMISMATCH)
+        EXPECT_OVERFLOW;
+}
+
+static void test_VarDateFromR4(void)
+{
+    DATE out = 0;
+    HRESULT hres;
+
+    CHECKPTR(VarDateFromR4);
+    CONVERT(VarDateFromR4, -1.0f);
+    EXPECT(-1.0);
+    CONVERT(VarDateFromR4, 0.0f);
+    EXPECT(0.0);
+    CONVERT(VarDateFromR4, 1.0f);
+    EXPECT(1.0);
+    CONVERT(VarDateFromR4, 1.5f);
+    EXPECT(1.5);
+}
+
+static void test_VarDateFromR8(void)
+{
+    DATE out = 0;
+    HRESULT hres;
+
+    CHECKPTR(VarDateFromR8);
+    CONVERT(VarDateFromR8, -1.0);
+    EXPECT(-1.0);
+    CONVERT(VarDateFromR8, 0.0);
+    EXPECT(0.0);
+    CONVERT(VarDateFromR8, 1.0);
+    EXPECT(1.0);
+    CONVERT(VarDateFromR8, 1.5);
+    EXPECT(1.5);
+}
+
+static void test_VarDateFromBool(void)
+{
+    DATE out = 0;
+    HRESULT hres;
+
+    CHECKPTR(VarDateFromBool);
+    CONVERT(VarDateFromBool, VARIANT_TRUE);
+    EXPECT(((VARIANT_BOOL)0xFFFF) * 1.0);
+    CONVERT(VarDateFromBool, VARIANT_FALSE);
+    EXPECT(((VARIANT_BOOL)0x0000) * 1.0);
+}
+
+static void test_VarDateFromCy(void)
+{
+    DATE out = 0;
+    HRESULT hres;
+    CY in;
+
+    CHECKPTR(VarDateFromCy);
+    CONVERT_CY(VarDateFromCy, -32769);
+    EXPECT(-32769.0);
+    CONVERT_CY(VarDateFromCy, -32768);
+    EXPECT(-32768.0);
+    CONVERT_CY(VarDateFromCy, -1);
+    EXPECT(-1.0);
+    CONVERT_CY(VarDateFromCy, 0);
+    EXPECT(0.0);
+    CONVERT_CY(VarDateFromCy, 1);
+    EXPECT(1.0);
+    CONVERT_CY(VarDateFromCy, 32767);
+    EXPECT(32767.0);
+    CONVERT_CY(VarDateFromCy, 32768);
+    EXPECT(32768.0);
+    /* No rounding to whole days. */
+    FRACTIONS_R8(CONVERT_CY, VarDateFromCy);
+}
+
+static void test_VarDateFromI8(void)
+{
+    DATE out = 0;
+    HRESULT hres;
+
+    CHECKPTR(VarDateFromI8);
+    CONVERT(VarDateFromI8, -657435);
+    EXPECT_OVERFLOW;
+    CONVERT(VarDateFromI8, -657434);
+    EXPECT(-657434);
+    CONVERT(VarDateFromI8, -1);
+    EXPECT(-1.0);
+    CONVERT(VarDateFromI8, 0);
+    EXPECT(0.0);
+    CONVERT(VarDateFromI8, 1);
+    EXPECT(1.0);
+    CONVERT(VarDateFromI8, 2958465);
+    EXPECT(2958465);
+    CONVERT(VarDateFromI8, 2958466);
+    EXPECT_OVERFLOW;
+}
+
+static void test_VarDateFromUI8(void)
+{
+    DATE out = 0;
+    HRESULT hres;
+
+    CHECKPTR(VarDateFromUI8);
+    CONVERT(VarDateFromUI8, 0);
+    EXPECT(0.0);
+    CONVERT(VarDateFromUI8, 1);
+    EXPECT(1.0);
+    CONVERT(VarDateFromUI8, 2958465);
+    EXPECT(2958465);
+    CONVERT(VarDateFromUI8, 2958466);
+    EXPECT_OVERFLOW;
+}
+
+static void test_VarDateFromDec(void)
+{
+    DATE out = 0;
+    HRESULT hres;
+    DECIMAL in;
+
+    CHECKPTR(VarDateFromDec);
+    CONVERT_BADDEC(VarDateFromDec, EXPECT_INVALID);
+    CONVERT_DEC(VarDateFromDec, 0, 0x80, 0, 32768);
+    EXPECT(-32768.0);
+    CONVERT_DEC(VarDateFromDec, 0, 0x80, 0, 1);
+    EXPECT(-1.0);
+    CONVERT_DEC(VarDateFromDec, 0, 0, 0, 0);
+    EXPECT(0.0);
+    CONVERT_DEC(VarDateFromDec, 0, 0, 0, 1);
+    EXPECT(1.0);
+    CONVERT_DEC(VarDateFromDec, 0, 0, 0, 32767);
+    EXPECT(32767.0);
+    CONVERT_DEC(VarDateFromDec, 2, 0x80, 0, 3276800);
+    EXPECT(-32768.0);
+    CONVERT_DEC(VarDateFromDec, 2, 0, 0, 3276700);
+    EXPECT(32767.0);
+}
+
+/* ---- date parsing ---- */
+FUNCPTR(SystemTimeToVariantTime);
+
+/* The 93 texts that are no date. */
+static const char *const bad_date_strings[] = {
+    "True", "False", "0.", ".0", "-1.1", "1.1-", "1;2;3", "1*2*3", "1@2@3", "1#2#3", "(1:2)", "<1:2>",
+    "1|2|3", "0", "1", "0.60", "24.00", "0:60", "24:00", "1 2 am", "1 am 2", "1.5 2", "1 5.2", "2 32 3",
+    "1 2 am 3", "1 2.3 4", "1.2.3 4", "1 2.3.4", "1.2 3.4", "1.2.3.4", "1 2 3 4", "1 am 2 3.4", "1 2 am 3.4",
+    "1.2 3 am 4", "1.2 3 4 am", "1.2.3.4.5", "1.2.3.4 5", "1.2.3 4.5", "1.2 3.4.5", "1.2 3.4 5", "1.2 3 4.5",
+    "1 2.3.4.5", "1 2.3.4 5", "1 2.3 4.5", "1 2.3 4 5", "1 2 3.4 5", "1 2 3 4 5", "1.2.3 4 am 5",
+    "1.2.3 4 5 am", "1.2 3 am 4 5", "1.2 3 4 am 5", "1.2 3 4 5 am", "1 am 2 3.4.5", "1 2 am 3.4.5",
+    "1 am 2 3 4.5", "1 2 am 3 4.5", "1 2 3 am 4.5", "1.2.3.4.5.6", "1.2.3.4.5 6", "1.2.3.4 5.6", "1.2.3.4 5 6",
+    "1.2.3 4.5.6", "1.2.3 4.5 6", "1.2.3 4 5.6", "1.2 3.4.5.6", "1.2 3.4.5 6", "1.2 3.4 5.6", "1.2 3.4 5 6",
+    "1.2 3 4.5.6", "1.2 3 4.5 6", "1.2 3 4 5.6", "1.2 3 4 5 6", "1 2.3.4.5.6", "1 2.3.4.5 6", "1 2.3.4 5.6",
+    "1 2.3.4 5 6", "1 2.3 4.5.6", "1 2.3 4.5 6", "1 2.3 4 5.6", "1 2.3 4 5 6", "1 2 3.4.5.6", "1 2 3.4.5 6",
+    "1 2 3.4 5.6", "1 2 3.4 5 6", "1 2 3 4.5 6", "1 2 3 4 5.6", "1 2 3 4 5 6", "1.2.3 4 am 5 6",
+    "1.2.3 4 5 am 6", "1.2.3 4 5 6 am", "1 am 2 3 4.5.6", "1 2 am 3 4.5.6", "1 2 3 am 4.5.6",
+};
+
+#define DFS(str)                                                              \
+    buff[0] = '\0';                                                           \
+    out = 0.0;                                                                \
+    if (str)                                                                  \
+        MultiByteToWideChar(CP_ACP, 0, str, -1, buff, sizeof(buff) / sizeof(WCHAR)); \
+    hres = pVarDateFromStr(str ? buff : NULL, lcid, LOCALE_NOUSEROVERRIDE, &out)
+#define EXPECT_DBL(x)                                                         \
+    ok(hres == S_OK && fabs(out - (x)) < 1.0e-14, "expected " #x ", got %16.16g; hres=0x%08lx\n", out, hres)
+/* A date of the current year: month and day set, the rest from the clock. */
+#define MKRELDATE(day, mth)                                                   \
+    st.wMonth = mth;                                                          \
+    st.wDay = day;                                                            \
+    pSystemTimeToVariantTime(&st, &relative)
+#define EXPECT_RELATIVE                                                       \
+    ok(hres == S_OK && fabs(out - relative) < 1.0e-14, "expected relative, got %16.16g; hres=0x%08lx\n", out, hres)
+
+static void test_VarDateFromStr(void)
+{
+    LCID lcid = MAKELCID(MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US), SORT_DEFAULT);
+    SYSTEMTIME st;
+    DATE out, relative;
+    HRESULT hres;
+    WCHAR buff[256];
+    unsigned int i;
+
+    CHECKPTR(VarDateFromStr);
+    pSystemTimeToVariantTime = (decltype(pSystemTimeToVariantTime))GetProcAddress(oleaut32_module, "SystemTimeToVariantTime");
+    if (!pSystemTimeToVariantTime) {
+        trace("function SystemTimeToVariantTime not available, not testing it\n");
+        return;
+    }
+    GetSystemTime(&st);
+    st.wHour = st.wMinute = st.wSecond = st.wMilliseconds = 0;
+
+    DFS(NULL);
+    EXPECT_MISMATCH;
+    DFS("0.0");
+    if (hres == S_OK)
+        EXPECT_DBL(0.0);
+    else
+        EXPECT_MISMATCH;
+
+    /* Times: dots and colons, day periods. */
+    DFS("1 am");
+    EXPECT_DBL(0.04166666666666666);
+    DFS("0.1");
+    EXPECT_DBL(0.0006944444444444445);
+    DFS("0.40");
+    EXPECT_DBL(0.02777777777777778);
+    DFS("2.5");
+    EXPECT_DBL(0.08680555555555555);
+    DFS("0:1");
+    EXPECT_DBL(0.0006944444444444445);
+    DFS("0:20");
+    EXPECT_DBL(0.01388888888888889);
+    DFS("0:40");
+    EXPECT_DBL(0.02777777777777778);
+    DFS("3:5");
+    EXPECT_DBL(0.1284722222222222);
+    DFS("00:00 AM");
+    EXPECT_DBL(0.0);
+    DFS("00:00 a");
+    EXPECT_DBL(0.0);
+    DFS("12:59 AM");
+    EXPECT_DBL(0.04097222222222222);
+    DFS("12:59 A");
+    EXPECT_DBL(0.04097222222222222);
+    DFS("00:00 pm");
+    EXPECT_DBL(0.5);
+    DFS("00:00 p");
+    EXPECT_DBL(0.5);
+    DFS("12:59 pm");
+    EXPECT_DBL(0.5409722222222222);
+    DFS("12:59 p");
+    EXPECT_DBL(0.5409722222222222);
+    DFS("13:00 AM");
+    EXPECT_DBL(0.5416666666666666);
+    DFS("13:00 PM");
+    EXPECT_DBL(0.5416666666666666);
+
+    /* Two numbers: month and day of this year, or a month and a year. */
+    DFS("1 2");
+    MKRELDATE(2, 1);
+    EXPECT_RELATIVE;
+    DFS("2 1");
+    MKRELDATE(1, 2);
+    EXPECT_RELATIVE;
+    DFS("14 1");
+    MKRELDATE(14, 1);
+    EXPECT_RELATIVE;
+    DFS("1 14");
+    EXPECT_RELATIVE;
+    DFS("30 2");
+    EXPECT_DBL(10990.0);
+    DFS("2 30");
+    EXPECT_DBL(10990.0);
+    DFS("32 49");
+    EXPECT_MISMATCH;
+    DFS("0 49");
+    EXPECT_MISMATCH;
+
+    /* Month names. */
+    DFS("Jan 2");
+    MKRELDATE(2, 1);
+    EXPECT_RELATIVE;
+    DFS("2 Jan");
+    EXPECT_RELATIVE;
+    DFS("Jan 35");
+    EXPECT_DBL(12785.0);
+    DFS("35 Jan");
+    EXPECT_DBL(12785.0);
+    DFS("Jan-35");
+    EXPECT_DBL(12785.0);
+    DFS("35-Jan");
+    EXPECT_DBL(12785.0);
+    DFS("Jan/35");
+    EXPECT_DBL(12785.0);
+    DFS("35/Jan");
+    EXPECT_DBL(12785.0);
+
+    /* Times with seconds. */
+    DFS("0.1.0");
+    EXPECT_DBL(0.0006944444444444445);
+    DFS("1.5.2");
+    EXPECT_DBL(0.04516203703703704);
+
+    /* Three numbers, and two-digit years. */
+    DFS("1 2 3");
+    EXPECT_DBL(37623.0);
+    DFS("14 2 3");
+    EXPECT_DBL(41673.0);
+    DFS("2 14 3");
+    EXPECT_DBL(37666.0);
+    DFS("2 3 14");
+    EXPECT_DBL(41673.0);
+    DFS("32 2 3");
+    EXPECT_DBL(11722.0);
+    DFS("2 3 32");
+    EXPECT_DBL(11722.0);
+    DFS("1 2 29");
+    EXPECT_DBL(47120.0);
+    DFS("1 2 30");
+    EXPECT_DBL(10960.0);
+    DFS("1 2 31");
+    EXPECT_DBL(11325.0);
+
+    /* A time before or after the date. */
+    DFS("3 am 1 2");
+    MKRELDATE(2, 1);
+    relative += 0.125;
+    EXPECT_RELATIVE;
+    DFS("1 2 3 am");
+    EXPECT_RELATIVE;
+    DFS("1.2 3 4");
+    MKRELDATE(4, 3);
+    relative += 0.04305555556;
+    EXPECT_RELATIVE;
+    DFS("3 4 1.2");
+    EXPECT_RELATIVE;
+    DFS("1.2.3 4 5");
+    MKRELDATE(5, 4);
+    relative += 0.04309027778;
+    EXPECT_RELATIVE;
+    DFS("1.2 3 4 5");
+    EXPECT_DBL(38415.04305555556);
+    DFS("1 2 3.4.5");
+    MKRELDATE(2, 1);
+    relative += 0.12783564815;
+    EXPECT_RELATIVE;
+    DFS("1 2 3 4.5");
+    EXPECT_DBL(37623.17013888889);
+    DFS("1.2.3 4 5 6");
+    EXPECT_DBL(38812.04309027778);
+    DFS("1 2 3 4.5.6");
+    EXPECT_DBL(37623.17020833334);
+
+    for (i = 0; i < sizeof(bad_date_strings) / sizeof(bad_date_strings[0]); i++) {
+        DFS(bad_date_strings[i]);
+        EXPECT_MISMATCH;
+    }
+
+    /* Written forms of 2 January 1970. */
+    DFS("2 January, 1970");
+    EXPECT_DBL(25570.0);
+    DFS("2 January 1970");
+    EXPECT_DBL(25570.0);
+    DFS("2 Jan 1970");
+    EXPECT_DBL(25570.0);
+    DFS("2/Jan/1970");
+    EXPECT_DBL(25570.0);
+    DFS("2-Jan-1970");
+    EXPECT_DBL(25570.0);
+    DFS("1 2 1970");
+    EXPECT_DBL(25570.0);
+    DFS("1/2/1970");
+    EXPECT_DBL(25570.0);
+    DFS("1-2-1970");
+    EXPECT_DBL(25570.0);
+}
+
+/* ---- VT_CY ---- */
+/* CY results are checked by their halves: as an amount, or, near the
+   limits, as the two halves the message names. */
+#define EXPECTCY(x)                                                           \
+    ok(hres == S_OK && out.int64 == (LONGLONG)floor((double)(x) * CY_MULTIPLIER + 0.5), \
+       "expected " #x "*CY_MULTIPLIER, got (%8lx %8lx); hres=0x%08lx\n", out.Hi, out.Lo, hres)
+#define EXPECTCY64(hi, lo)                                                    \
+    ok(hres == S_OK && (ULONG)out.Hi == (ULONG)(hi) && out.Lo == (ULONG)(lo), \
+       "expected " #hi #lo "(%lu,%lu), got (%lu,%lu); hres=0x%08lx\n", (ULONG)(hi), (ULONG)(lo), \
+       (ULONG)out.Hi, out.Lo, hres)
+#define CYRANGE(func, start, end)                                             \
+    for (i = start; i <= end; i++) {                                          \
+        CONVERT(func, i);                                                     \
+        EXPECTCY(i);                                                          \
+    }
+/* Rows 5 to 24 of the float list: the rounding inputs and the neighbours
+   of the fourth decimal place. */
+#define CY_REAL_ROUNDING(func)                                                \
+    CONVERT(func, -1.5f);                                                     \
+    EXPECTCY(-1.5);                                                           \
+    CONVERT(func, -0.6f);                                                     \
+    EXPECTCY(-0.6);                                                           \
+    CONVERT(func, -0.5f);                                                     \
+    EXPECTCY(-0.5);                                                           \
+    CONVERT(func, -0.4f);                                                     \
+    EXPECTCY(-0.4);                                                           \
+    CONVERT(func, 0.4f);                                                      \
+    EXPECTCY(0.4);                                                            \
+    CONVERT(func, 0.5f);                                                      \
+    EXPECTCY(0.5);                                                            \
+    CONVERT(func, 0.6f);                                                      \
+    EXPECTCY(0.6);                                                            \
+    CONVERT(func, 1.5f);                                                      \
+    EXPECTCY(1.5);                                                            \
+    CONVERT(func, 1.00009f);                                                  \
+    EXPECTCY(1.0001);                                                         \
+    CONVERT(func, -1.00001f);                                                 \
+    EXPECTCY(-1);                                                             \
+    CONVERT(func, -1.00005f);                                                 \
+    EXPECTCY(-1);                                                             \
+    CONVERT(func, -0.00009f);                                                 \
+    EXPECTCY(-0.0001);                                                        \
+    CONVERT(func, -0.00005f);                                                 \
+    EXPECTCY(0);                                                              \
+    CONVERT(func, -0.00001f);                                                 \
+    EXPECTCY(0);                                                              \
+    CONVERT(func, 0.00001f);                                                  \
+    EXPECTCY(0);                                                              \
+    CONVERT(func, 0.00005f);                                                  \
+    EXPECTCY(0);                                                              \
+    CONVERT(func, 0.00009f);                                                  \
+    EXPECTCY(0.0001);                                                         \
+    CONVERT(func, -1.00001f);                                                 \
+    EXPECTCY(-1);                                                             \
+    CONVERT(func, -1.00005f);                                                 \
+    EXPECTCY(-1);                                                             \
+    CONVERT(func, -1.00009f);                                                 \
+    EXPECTCY(-1.0001)
+
+FUNCPTR(VarCyFromI1);
+FUNCPTR(VarCyFromUI1);
+FUNCPTR(VarCyFromI2);
+FUNCPTR(VarCyFromUI2);
+FUNCPTR(VarCyFromI4);
+FUNCPTR(VarCyFromUI4);
+FUNCPTR(VarCyFromR4);
+FUNCPTR(VarCyFromR8);
+FUNCPTR(VarCyFromBool);
+FUNCPTR(VarCyFromI8);
+FUNCPTR(VarCyFromUI8);
+FUNCPTR(VarCyFromDec);
+FUNCPTR(VarCyFromDate);
+
+static void test_VarCyFromI1(void)
+{
+    CY out;
+    HRESULT hres;
+    int i;
+
+    CHECKPTR(VarCyFromI1);
+    CYRANGE(VarCyFromI1, -128, 127);
+}
+
+static void test_VarCyFromUI1(void)
+{
+    CY out;
+    HRESULT hres;
+    int i;
+
+    CHECKPTR(VarCyFromUI1);
+    CYRANGE(VarCyFromUI1, 0, 255);
+}
+
+static void test_VarCyFromI2(void)
+{
+    CY out;
+    HRESULT hres;
+    int i;
+
+    CHECKPTR(VarCyFromI2);
+    CYRANGE(VarCyFromI2, -16384, 16383);
+}
+
+static void test_VarCyFromUI2(void)
+{
+    CY out;
+    HRESULT hres;
+    int i;
+
+    CHECKPTR(VarCyFromUI2);
+    CYRANGE(VarCyFromUI2, 0, 32767);
+}
+
+static void test_VarCyFromI4(void)
+{
+    CY out;
+    HRESULT hres;
+
+    CHECKPTR(VarCyFromI4);
+    CONVERT(VarCyFromI4, -1);
+    EXPECTCY(-1);
+    CONVERT(VarCyFromI4, 0);
+    EXPECTCY(0);
+    CONVERT(VarCyFromI4, 1);
+    EXPECTCY(1);
+    CONVERT(VarCyFromI4, 0x7fffffff);
+    EXPECTCY64(0x1387, 0xffffd8f0);
+    CONVERT(VarCyFromI4, (LONG)0x80000000);
+    EXPECTCY64(0xffffec78, 0);
+}
+
+static void test_VarCyFromUI4(void)
+{
+    CY out;
+    HRESULT hres;
+
+    CHECKPTR(VarCyFromUI4);
+    CONVERT(VarCyFromUI4, 0);
+    EXPECTCY(0);
+    CONVERT(VarCyFromUI4, 1);
+    EXPECTCY(1);
+    CONVERT(VarCyFromUI4, 0x80000000);
+    EXPECTCY64(5000, 0);
+}
+
+static void test_VarCyFromR4(void)
+{
+    CY out;
+    HRESULT hres;
+
+    CHECKPTR(VarCyFromR4);
+    CONVERT(VarCyFromR4, -1.0f);
+    EXPECTCY(-1);
+    CONVERT(VarCyFromR4, 0.0f);
+    EXPECTCY(0);
+    CONVERT(VarCyFromR4, 1.0f);
+    EXPECTCY(1);
+    CONVERT(VarCyFromR4, 1.5f);
+    EXPECTCY(1.5);
+    CY_REAL_ROUNDING(VarCyFromR4);
+}
+
+static void test_VarCyFromR8(void)
+{
+    CY out;
+    HRESULT hres;
+
+    CHECKPTR(VarCyFromR8);
+    /* The product is exact, not formed in a double. */
+    CONVERT(VarCyFromR8, -461168601842738.8125);
+    EXPECTCY64(0xbfffffff, 0xffffff23);
+    CONVERT(VarCyFromR8, -4611686018427388928.0);
+    EXPECT_OVERFLOW_HRES;
+    CONVERT(VarCyFromR8, -1.0);
+    EXPECTCY(-1);
+    CONVERT(VarCyFromR8, -0.0);
+    EXPECTCY(0);
+    CONVERT(VarCyFromR8, 1.0);
+    EXPECTCY(1);
+    CONVERT(VarCyFromR8, 4611686018427387904.0);
+    EXPECT_OVERFLOW_HRES;
+    CY_REAL_ROUNDING(VarCyFromR8);
+}
+
+static void test_VarCyFromBool(void)
+{
+    CY out;
+    HRESULT hres;
+    int i;
+
+    CHECKPTR(VarCyFromBool);
+    CYRANGE(VarCyFromBool, -32768, 32767);
+}
+
+static void test_VarCyFromI8(void)
+{
+    CY out;
+    HRESULT hres;
+
+    CHECKPTR(VarCyFromI8);
+    CONVERT(VarCyFromI8, -922337203685477LL);
+    EXPECT_OVERFLOW_HRES;
+    CONVERT(VarCyFromI8, -922337203685476LL);
+    EXPECTCY64(2147483648ul, 15808);
+    CONVERT(VarCyFromI8, -1);
+    EXPECTCY(-1);
+    CONVERT(VarCyFromI8, 0);
+    EXPECTCY(0);
+    CONVERT(VarCyFromI8, 1);
+    EXPECTCY(1);
+    CONVERT(VarCyFromI8, 922337203685476LL);
+    EXPECTCY64(2147483647ul, 4294951488ul);
+    CONVERT(VarCyFromI8, 922337203685477LL);
+    EXPECT_OVERFLOW_HRES;
+}
+
+static void test_VarCyFromUI8(void)
+{
+    CY out;
+    HRESULT hres;
+
+    CHECKPTR(VarCyFromUI8);
+    CONVERT(VarCyFromUI8, 0);
+    EXPECTCY(0);
+    CONVERT(VarCyFromUI8, 1);
+    EXPECTCY(1);
+    CONVERT(VarCyFromUI8, 922337203685476ULL);
+    EXPECTCY64(2147483647ul, 4294951488ul);
+    CONVERT(VarCyFromUI8, 922337203685477ULL);
+    EXPECT_OVERFLOW_HRES;
+}
+
+static void test_VarCyFromDec(void)
+{
+    CY out;
+    HRESULT hres;
+    DECIMAL in;
+
+    CHECKPTR(VarCyFromDec);
+    CONVERT_BADDEC(VarCyFromDec, EXPECT_INVALID_HRES);
+    CONVERT_DEC(VarCyFromDec, 0, 0x80, 0, 1);
+    EXPECTCY(-1);
+    CONVERT_DEC(VarCyFromDec, 0, 0, 0, 0);
+    EXPECTCY(0);
+    CONVERT_DEC(VarCyFromDec, 0, 0, 0, 1);
+    EXPECTCY(1);
+    CONVERT_DEC(VarCyFromDec, 0, 0, 0, 922337203685476ULL);
+    EXPECTCY64(2147483647ul, 4294951488ul);
+    CONVERT_DEC(VarCyFromDec, 0, 0, 0, 922337203685477ULL);
+    EXPECT_OVERFLOW_HRES;
+    CONVERT_DEC(VarCyFromDec, 2, 0, 0, 100);
+    EXPECTCY(1);
+    CONVERT_DEC(VarCyFromDec, 2, 0x80, 0, 100);
+    EXPECTCY(-1);
+    CONVERT_DEC(VarCyFromDec, 2, 0x80, 0, 1);
+    EXPECTCY(-0.01);
+    CONVERT_DEC(VarCyFromDec, 2, 0, 0, 1);
+    EXPECTCY(0.01);
+    CONVERT_DEC(VarCyFromDec, 2, 0x80, 0, 1);
+    EXPECTCY(-0.01);
+    CONVERT_DEC(VarCyFromDec, 2, 0, 0, 999);
+    EXPECTCY(9.99);
+    CONVERT_DEC(VarCyFromDec, 2, 0x80, 0, 999);
+    EXPECTCY(-9.99);
+    CONVERT_DEC(VarCyFromDec, 2, 0, 0, 1500);
+    EXPECTCY(15);
+    CONVERT_DEC(VarCyFromDec, 2, 0x80, 0, 1500);
+    EXPECTCY(-15);
+}
+
+static void test_VarCyFromDate(void)
+{
+    CY out;
+    HRESULT hres;
+
+    CHECKPTR(VarCyFromDate);
+    CONVERT(VarCyFromDate, -461168601842738.8125);
+    EXPECTCY64(0xbfffffff, 0xffffff23);
+    CONVERT(VarCyFromDate, -1.0);
+    EXPECTCY(-1);
+    CONVERT(VarCyFromDate, -0.0);
+    EXPECTCY(0);
+    CONVERT(VarCyFromDate, 1.0);
+    EXPECTCY(1);
+    CONVERT(VarCyFromDate, -4611686018427388928.0);
+    EXPECT_OVERFLOW_HRES;
+    CONVERT(VarCyFromDate, 4611686018427387904.0);
+    EXPECT_OVERFLOW_HRES;
+    CY_REAL_ROUNDING(VarCyFromDate);
+}
+
+/* ---- currency arithmetic ---- */
+/* The operands are made by VarCyFromR8 through the pointer its test set. */
+#define MATHVARS1                                                             \
+    HRESULT hres;                                                             \
+    double left = 0.0;                                                        \
+    CY cyLeft, out
+#define MATHVARS2                                                             \
+    MATHVARS1;                                                                \
+    double right = 0.0;                                                       \
+    CY cyRight
+#define CHECK_CYFROMR8                                                        \
+    if (!pVarCyFromR8) {                                                      \
+        trace("function VarCyFromR8 not available, not testing it\n");        \
+        return;                                                               \
+    }
+#define MATH1(func, l)                                                        \
+    left = l;                                                                 \
+    pVarCyFromR8(left, &cyLeft);                                              \
+    hres = p##func(cyLeft, &out)
+#define MATH2(func, l, r)                                                     \
+    left = l;                                                                 \
+    right = r;                                                                \
+    pVarCyFromR8(left, &cyLeft);                                              \
+    pVarCyFromR8(right, &cyRight);                                            \
+    hres = p##func(cyLeft, cyRight, &out)
+#define MATHMULI4(l, r)                                                       \
+    left = l;                                                                 \
+    pVarCyFromR8(left, &cyLeft);                                              \
+    hres = pVarCyMulI4(cyLeft, r, &out)
+#define MATHMULI8(l, r)                                                       \
+    left = l;                                                                 \
+    pVarCyFromR8(left, &cyLeft);                                              \
+    hres = pVarCyMulI8(cyLeft, r, &out)
+#define MATHCMP(l, r)                                                         \
+    left = l;                                                                 \
+    right = r;                                                                \
+    pVarCyFromR8(left, &cyLeft);                                              \
+    pVarCyFromR8(right, &cyRight);                                            \
+    hres = pVarCyCmp(cyLeft, cyRight)
+#define MATHCMPR8(l, r)                                                       \
+    left = l;                                                                 \
+    right = r;                                                                \
+    pVarCyFromR8(left, &cyLeft);                                              \
+    hres = pVarCyCmpR8(cyLeft, right)
+#define MATHRND(l, r)                                                         \
+    left = l;                                                                 \
+    pVarCyFromR8(left, &cyLeft);                                              \
+    hres = pVarCyRound(cyLeft, r, &out)
+#define EXPECT_LT ok(hres == (HRESULT)VARCMP_LT, "expected hres VARCMP_LT, got hres=0x%08lx\n", hres)
+#define EXPECT_EQ ok(hres == (HRESULT)VARCMP_EQ, "expected hres VARCMP_EQ, got hres=0x%08lx\n", hres)
+#define EXPECT_GT ok(hres == (HRESULT)VARCMP_GT, "expected hres VARCMP_GT, got hres=0x%08lx\n", hres)
+#define CY_MAX 922337203685476.0
+#define EXPECT_CYMAX EXPECTCY64(2147483647ul, 4294951488ul)
+#define EXPECT_CYMIN EXPECTCY64(2147483648ul, 15808)
+
+FUNCPTR(VarCyAdd);
+FUNCPTR(VarCyMul);
+FUNCPTR(VarCySub);
+FUNCPTR(VarCyAbs);
+FUNCPTR(VarCyNeg);
+FUNCPTR(VarCyMulI4);
+FUNCPTR(VarCyMulI8);
+FUNCPTR(VarCyCmp);
+FUNCPTR(VarCyCmpR8);
+FUNCPTR(VarCyRound);
+FUNCPTR(VarCyFix);
+FUNCPTR(VarCyInt);
+
+static void test_VarCyAdd(void)
+{
+    MATHVARS2;
+
+    CHECKPTR(VarCyAdd);
+    CHECK_CYFROMR8;
+    MATH2(VarCyAdd, 0.5, 0.5);
+    EXPECTCY(1);
+    MATH2(VarCyAdd, 0.5, -0.4);
+    EXPECTCY(0.1);
+    MATH2(VarCyAdd, 0.5, -0.6);
+    EXPECTCY(-0.1);
+    MATH2(VarCyAdd, -0.5, -0.5);
+    EXPECTCY(-1);
+    MATH2(VarCyAdd, -CY_MAX, -CY_MAX);
+    EXPECT_OVERFLOW_HRES;
+    MATH2(VarCyAdd, -CY_MAX, CY_MAX);
+    EXPECTCY(0);
+    MATH2(VarCyAdd, CY_MAX, -CY_MAX);
+    EXPECTCY(0);
+    MATH2(VarCyAdd, CY_MAX, CY_MAX);
+    EXPECT_OVERFLOW_HRES;
+}
+
+static void test_VarCyMul(void)
+{
+    MATHVARS2;
+
+    CHECKPTR(VarCyMul);
+    CHECK_CYFROMR8;
+    MATH2(VarCyMul, 534443.0, 0.0);
+    EXPECTCY(0);
+    MATH2(VarCyMul, 0.5, 0.5);
+    EXPECTCY(0.25);
+    MATH2(VarCyMul, 0.5, -0.4);
+    EXPECTCY(-0.2);
+    MATH2(VarCyMul, 0.5, -0.6);
+    EXPECTCY(-0.3);
+    MATH2(VarCyMul, -0.5, -0.5);
+    EXPECTCY(0.25);
+    MATH2(VarCyMul, CY_MAX, 20000.0);
+    EXPECT_OVERFLOW_HRES;
+}
+
+static void test_VarCySub(void)
+{
+    MATHVARS2;
+
+    CHECKPTR(VarCySub);
+    CHECK_CYFROMR8;
+    MATH2(VarCySub, 0.5, 0.5);
+    EXPECTCY(0);
+    MATH2(VarCySub, 0.5, -0.4);
+    EXPECTCY(0.9);
+    MATH2(VarCySub, 0.5, -0.6);
+    EXPECTCY(1.1);
+    MATH2(VarCySub, -0.5, -0.5);
+    EXPECTCY(0);
+    MATH2(VarCySub, -CY_MAX, -CY_MAX);
+    EXPECTCY(0);
+    MATH2(VarCySub, -CY_MAX, CY_MAX);
+    EXPECT_OVERFLOW_HRES;
+    MATH2(VarCySub, CY_MAX, -CY_MAX);
+    EXPECT_OVERFLOW_HRES;
+    MATH2(VarCySub, CY_MAX, CY_MAX);
+    EXPECTCY(0);
+}
+
+static void test_VarCyAbs(void)
+{
+    MATHVARS1;
+
+    CHECKPTR(VarCyAbs);
+    CHECK_CYFROMR8;
+    MATH1(VarCyAbs, 0.5);
+    EXPECTCY(0.5);
+    MATH1(VarCyAbs, -0.5);
+    EXPECTCY(0.5);
+    MATH1(VarCyAbs, CY_MAX);
+    EXPECT_CYMAX;
+    MATH1(VarCyAbs, -CY_MAX);
+    EXPECT_CYMAX;
+}
+
+static void test_VarCyNeg(void)
+{
+    MATHVARS1;
+
+    CHECKPTR(VarCyNeg);
+    CHECK_CYFROMR8;
+    MATH1(VarCyNeg, 0.5);
+    EXPECTCY(-0.5);
+    MATH1(VarCyNeg, -0.5);
+    EXPECTCY(0.5);
+    MATH1(VarCyNeg, CY_MAX);
+    EXPECT_CYMIN;
+    MATH1(VarCyNeg, -CY_MAX);
+    EXPECT_CYMAX;
+}
+
+static void test_VarCyMulI4(void)
+{
+    MATHVARS1;
+
+    CHECKPTR(VarCyMulI4);
+    CHECK_CYFROMR8;
+    MATHMULI4(534443.0, 0);
+    EXPECTCY(0);
+    MATHMULI4(0.5, 1);
+    EXPECTCY(0.5);
+    MATHMULI4(0.5, 2);
+    EXPECTCY(1);
+    MATHMULI4(CY_MAX, 1);
+    EXPECT_CYMAX;
+    MATHMULI4(CY_MAX, 2);
+    EXPECT_OVERFLOW_HRES;
+}
+
+static void test_VarCyMulI8(void)
+{
+    MATHVARS1;
+
+    CHECKPTR(VarCyMulI8);
+    CHECK_CYFROMR8;
+    MATHMULI8(534443.0, 0);
+    EXPECTCY(0);
+    MATHMULI8(0.5, 1);
+    EXPECTCY(0.5);
+    MATHMULI8(0.5, 2);
+    EXPECTCY(1);
+    MATHMULI8(CY_MAX, 1);
+    EXPECT_CYMAX;
+    MATHMULI8(CY_MAX, 2);
+    EXPECT_OVERFLOW_HRES;
+}
+
+/* Both comparison tests share their rows; R8 passes the right side as is. */
+#define CMP_ROWS(CMP)                                                         \
+    CMP(-1.0, -1.0);                                                          \
+    EXPECT_EQ;                                                                \
+    CMP(-1.0, 0.0);                                                           \
+    EXPECT_LT;                                                                \
+    CMP(-1.0, 1.0);                                                           \
+    EXPECT_LT;                                                                \
+    CMP(-1.0, 2.0);                                                           \
+    EXPECT_LT;                                                                \
+    CMP(0.0, 1.0);                                                            \
+    EXPECT_LT;                                                                \
+    CMP(0.0, 0.0);                                                            \
+    EXPECT_EQ;                                                                \
+    CMP(0.0, -1.0);                                                           \
+    EXPECT_GT;                                                                \
+    CMP(1.0, -1.0);                                                           \
+    EXPECT_GT;                                                                \
+    CMP(1.0, 0.0);                                                            \
+    EXPECT_GT;                                                                \
+    CMP(1.0, 1.0);                                                            \
+    EXPECT_EQ;                                                                \
+    CMP(1.0, 2.0);                                                            \
+    EXPECT_LT
+
+static void test_VarCyCmp(void)
+{
+    HRESULT hres;
+    double left = 0.0, right = 0.0;
+    CY cyLeft, cyRight;
+
+    CHECKPTR(VarCyCmp);
+    CHECK_CYFROMR8;
+    CMP_ROWS(MATHCMP);
+}
+
+static void test_VarCyCmpR8(void)
+{
+    HRESULT hres;
+    double left = 0.0, right = 0.0;
+    CY cyLeft;
+
+    CHECKPTR(VarCyCmpR8);
+    CHECK_CYFROMR8;
+    CMP_ROWS(MATHCMPR8);
+}
+
+static void test_VarCyRound(void)
+{
+    MATHVARS1;
+
+    CHECKPTR(VarCyRound);
+    CHECK_CYFROMR8;
+    MATHRND(0.5432, 5);
+    EXPECTCY(0.5432);
+    MATHRND(0.5432, 4);
+    EXPECTCY(0.5432);
+    MATHRND(0.5432, 3);
+    EXPECTCY(0.543);
+    MATHRND(0.5432, 2);
+    EXPECTCY(0.54);
+    MATHRND(0.5432, 1);
+    EXPECTCY(0.5);
+    MATHRND(0.5532, 0);
+    EXPECTCY(1);
+    MATHRND(0.5532, -1);
+    EXPECT_INVALID_HRES;
+
+    MATHRND(0.5568, 5);
+    EXPECTCY(0.5568);
+    MATHRND(0.5568, 4);
+    EXPECTCY(0.5568);
+    MATHRND(0.5568, 3);
+    EXPECTCY(0.557);
+    MATHRND(0.5568, 2);
+    EXPECTCY(0.56);
+    MATHRND(0.5568, 1);
+    EXPECTCY(0.6);
+    MATHRND(0.5568, 0);
+    EXPECTCY(1);
+    MATHRND(0.5568, -1);
+    EXPECT_INVALID_HRES;
+
+    /* Halves go to the even neighbour. */
+    MATHRND(0.4999, 0);
+    EXPECTCY(0);
+    MATHRND(0.5000, 0);
+    EXPECTCY(0);
+    MATHRND(0.5001, 0);
+    EXPECTCY(1);
+    MATHRND(1.4999, 0);
+    EXPECTCY(1);
+    MATHRND(1.5000, 0);
+    EXPECTCY(2);
+    MATHRND(1.5001, 0);
+    EXPECTCY(2);
+}
+
+/* Fix truncates toward zero, Int toward minus infinity. */
+#define FIX_INT_ROWS(func, a, b, c, d, e, f, g, h, i_, j, k, l, m, n, o, p)   \
+    MATH1(func, -1.0001);                                                     \
+    EXPECTCY(a);                                                              \
+    MATH1(func, -1.4999);                                                     \
+    EXPECTCY(b);                                                              \
+    MATH1(func, -1.5001);                                                     \
+    EXPECTCY(c);                                                              \
+    MATH1(func, -1.9999);                                                     \
+    EXPECTCY(d);                                                              \
+    MATH1(func, -0.0001);                                                     \
+    EXPECTCY(e);                                                              \
+    MATH1(func, -0.4999);                                                     \
+    EXPECTCY(f);                                                              \
+    MATH1(func, -0.5001);                                                     \
+    EXPECTCY(g);                                                              \
+    MATH1(func, -0.9999);                                                     \
+    EXPECTCY(h);                                                              \
+    MATH1(func, 0.0001);                                                      \
+    EXPECTCY(i_);                                                             \
+    MATH1(func, 0.4999);                                                      \
+    EXPECTCY(j);                                                              \
+    MATH1(func, 0.5001);                                                      \
+    EXPECTCY(k);                                                              \
+    MATH1(func, 0.9999);                                                      \
+    EXPECTCY(l);                                                              \
+    MATH1(func, 1.0001);                                                      \
+    EXPECTCY(m);                                                              \
+    MATH1(func, 1.4999);                                                      \
+    EXPECTCY(n);                                                              \
+    MATH1(func, 1.5001);                                                      \
+    EXPECTCY(o);                                                              \
+    MATH1(func, 1.9999);                                                      \
+    EXPECTCY(p)
+
+static void test_VarCyFix(void)
+{
+    MATHVARS1;
+
+    CHECKPTR(VarCyFix);
+    CHECK_CYFROMR8;
+    FIX_INT_ROWS(VarCyFix, -1, -1, -1, -1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1);
+}
+
+static void test_VarCyInt(void)
+{
+    MATHVARS1;
+
+    CHECKPTR(VarCyInt);
+    CHECK_CYFROMR8;
+    FIX_INT_ROWS(VarCyInt, -2, -2, -2, -2, -1, -1, -1, -1, 0, 0, 0, 0, 1, 1, 1, 1);
+}
+
+/* ---- VT_DECIMAL ---- */
+#define EXPECTDEC(scl, sgn, hi, lo)                                           \
+    ok(hres == S_OK && out.scale == (BYTE)(scl) && out.sign == (BYTE)(sgn) && out.Hi32 == (ULONG)(hi) && \
+           out.Lo64 == (ULONG64)(lo),                                         \
+       "expected (%d,%d,%d,(%lx %lx)), got (%d,%d,%ld,(%lx %lx)) hres 0x%08lx\n", (int)(scl), (int)(sgn), \
+       (int)(hi), (ULONG)((ULONG64)(lo) >> 32), (ULONG)((ULONG64)(lo) & 0xffffffff), out.scale, out.sign, \
+       (LONG)out.Hi32, out.Mid32, out.Lo32, hres)
+#define DECRANGE(func, start, end)                                            \
+    for (i = start; i <= end; i++) {                                          \
+        CONVERT(func, i);                                                     \
+        EXPECTDEC(0, i < 0 ? 0x80 : 0, 0, i < 0 ? -i : i);                    \
+    }
+/* The reals keep their one decimal place. */
+#define DEC_FRACTIONS(func, T)                                                \
+    CONVERT(func, (T)-0.6);                                                   \
+    EXPECTDEC(1, 0x80, 0, 6);                                                 \
+    CONVERT(func, (T)-0.5);                                                   \
+    EXPECTDEC(1, 0x80, 0, 5);                                                 \
+    CONVERT(func, (T)-0.4);                                                   \
+    EXPECTDEC(1, 0x80, 0, 4);                                                 \
+    CONVERT(func, (T)0.0);                                                    \
+    EXPECTDEC(0, 0, 0, 0);                                                    \
+    CONVERT(func, (T)0.4);                                                    \
+    EXPECTDEC(1, 0, 0, 4);                                                    \
+    CONVERT(func, (T)0.5);                                                    \
+    EXPECTDEC(1, 0, 0, 5);                                                    \
+    CONVERT(func, (T)0.6);                                                    \
+    EXPECTDEC(1, 0, 0, 6)
+
+FUNCPTR(VarDecFromI1);
+FUNCPTR(VarDecFromI2);
+FUNCPTR(VarDecFromI4);
+FUNCPTR(VarDecFromI8);
+FUNCPTR(VarDecFromUI1);
+FUNCPTR(VarDecFromUI2);
+FUNCPTR(VarDecFromUI4);
+FUNCPTR(VarDecFromUI8);
+FUNCPTR(VarDecFromR4);
+FUNCPTR(VarDecFromR8);
+FUNCPTR(VarDecFromDate);
+FUNCPTR(VarDecFromStr);
+FUNCPTR(VarDecFromCy);
+FUNCPTR(VarDecFromBool);
+
+static void test_VarDecFromI1(void)
+{
+    DECIMAL out;
+    HRESULT hres;
+    int i;
+
+    CHECKPTR(VarDecFromI1);
+    DECRANGE(VarDecFromI1, -128, 127);
+}
+
+static void test_VarDecFromI2(void)
+{
+    DECIMAL out;
+    HRESULT hres;
+    int i;
+
+    CHECKPTR(VarDecFromI2);
+    DECRANGE(VarDecFromI2, -32768, 32767);
+}
+
+static void test_VarDecFromI4(void)
+{
+    DECIMAL out;
+    HRESULT hres;
+    int i;
+
+    CHECKPTR(VarDecFromI4);
+    DECRANGE(VarDecFromI4, -32768, 32767);
+}
+
+static void test_VarDecFromI8(void)
+{
+    DECIMAL out;
+    HRESULT hres;
+    int i;
+
+    CHECKPTR(VarDecFromI8);
+    DECRANGE(VarDecFromI8, -32768, 32767);
+}
+
+static void test_VarDecFromUI1(void)
+{
+    DECIMAL out;
+    HRESULT hres;
+    int i;
+
+    CHECKPTR(VarDecFromUI1);
+    DECRANGE(VarDecFromUI1, 0, 255);
+}
+
+static void test_VarDecFromUI2(void)
+{
+    DECIMAL out;
+    HRESULT hres;
+    int i;
+
+    CHECKPTR(VarDecFromUI2);
+    DECRANGE(VarDecFromUI2, 0, 65535);
+}
+
+static void test_VarDecFromUI4(void)
+{
+    DECIMAL out;
+    HRESULT hres;
+    int i;
+
+    CHECKPTR(VarDecFromUI4);
+    DECRANGE(VarDecFromUI4, 0, 65535);
+}
+
+static void test_VarDecFromUI8(void)
+{
+    DECIMAL out;
+    HRESULT hres;
+    int i;
+
+    CHECKPTR(VarDecFromUI8);
+    DECRANGE(VarDecFromUI8, 0, 65535);
+}
+
+static void test_VarDecFromBool(void)
+{
+    DECIMAL out;
+    HRESULT hres;
+    int i;
+
+    CHECKPTR(VarDecFromBool);
+    /* Every true value is -1, positive ones included. */
+    for (i = -32768; i < 32768; i++) {
+        CONVERT(VarDecFromBool, i);
+        if (i)
+            EXPECTDEC(0, 0x80, 0, 1);
+        else
+            EXPECTDEC(0, 0, 0, 0);
+    }
+}
+
+static void test_VarDecFromR4(void)
+{
+    DECIMAL out;
+    HRESULT hres;
+
+    CHECKPTR(VarDecFromR4);
+    DEC_FRACTIONS(VarDecFromR4, FLOAT);
+}
+
+static void test_VarDecFromR8(void)
+{
+    DECIMAL out;
+    HRESULT hres;
+
+    CHECKPTR(VarDecFromR8);
+    DEC_FRACTIONS(VarDecFromR8, DOUBLE);
+}
+
+static void test_VarDecFromDate(void)
+{
+    DECIMAL out;
+    HRESULT hres;
+
+    CHECKPTR(VarDecFromDate);
+    DEC_FRACTIONS(VarDecFromDate, DATE);
+}
+
+static void test_VarDecFromStr(void)
+{
+    DECIMAL out;
+    HRESULT hres;
+    WCHAR buff[256];
+    LCID in = 0x409;
+
+    CHECKPTR(VarDecFromStr);
+    CONVERT_STR(VarDecFromStr, NULL, 0);
+    EXPECT_MISMATCH_HRES;
+    CONVERT_STR(VarDecFromStr, "-1", LOCALE_NOUSEROVERRIDE);
+    EXPECTDEC(0, 0x80, 0, 1);
+    CONVERT_STR(VarDecFromStr, "0", LOCALE_NOUSEROVERRIDE);
+    EXPECTDEC(0, 0, 0, 0);
+    CONVERT_STR(VarDecFromStr, "1", LOCALE_NOUSEROVERRIDE);
+    EXPECTDEC(0, 0, 0, 1);
+    CONVERT_STR(VarDecFromStr, "0.5", LOCALE_NOUSEROVERRIDE);
+    EXPECTDEC(1, 0, 0, 5);
+}
+
+static void test_VarDecFromCy(void)
+{
+    DECIMAL out;
+    HRESULT hres;
+    CY in;
+
+    CHECKPTR(VarDecFromCy);
+    /* The four decimal places of CY stay, even for 0. */
+    CONVERT_CY(VarDecFromCy, -1);
+    EXPECTDEC(4, 0x80, 0, 10000);
+    CONVERT_CY(VarDecFromCy, 0);
+    EXPECTDEC(4, 0, 0, 0);
+    CONVERT_CY(VarDecFromCy, 1);
+    EXPECTDEC(4, 0, 0, 10000);
+    CONVERT_CY(VarDecFromCy, 0.5);
+    EXPECTDEC(4, 0, 0, 5000);
+}
+
+/* ---- decimal arithmetic ---- */
+#define MATHDEC1(func, scl, sgn, hi, lo)                                      \
+    SETDEC(l, scl, sgn, hi, lo);                                              \
+    hres = p##func(&l, &out)
+#define MATHDEC2(func, scl1, sgn1, hi1, lo1, scl2, sgn2, hi2, lo2)            \
+    SETDEC(l, scl1, sgn1, hi1, lo1);                                          \
+    SETDEC(r, scl2, sgn2, hi2, lo2);                                          \
+    hres = p##func(&l, &r, &out)
+#define MATHDECCMP(scl1, sgn1, hi1, lo1, scl2, sgn2, hi2, lo2)                \
+    SETDEC(l, scl1, sgn1, hi1, lo1);                                          \
+    SETDEC(r, scl2, sgn2, hi2, lo2);                                          \
+    hres = pVarDecCmp(&l, &r)
+
+FUNCPTR(VarDecAbs);
+FUNCPTR(VarDecNeg);
+FUNCPTR(VarDecAdd);
+FUNCPTR(VarDecSub);
+FUNCPTR(VarDecCmp);
+
+static void test_VarDecAbs(void)
+{
+    DECIMAL l, out;
+    HRESULT hres;
+
+    CHECKPTR(VarDecAbs);
+    MATHDEC1(VarDecAbs, 0, 0x80, 0, 1);
+    EXPECTDEC(0, 0, 0, 1);
+    MATHDEC1(VarDecAbs, 0, 0, 0, 0);
+    EXPECTDEC(0, 0, 0, 0);
+    MATHDEC1(VarDecAbs, 0, 0x80, 0, 0);
+    EXPECTDEC(0, 0, 0, 0);
+    MATHDEC1(VarDecAbs, 0, 0, 0, 1);
+    EXPECTDEC(0, 0, 0, 1);
+    /* Only the DECIMAL_NEG bit changes. */
+    MATHDEC1(VarDecAbs, 0, 0x7f, 0, 1);
+    EXPECTDEC(0, 0x7f, 0, 1);
+    MATHDEC1(VarDecAbs, 0, 0x80, 29, 1);
+    EXPECTDEC(0, 0, 29, 1);
+}
+
+static void test_VarDecNeg(void)
+{
+    DECIMAL l, out;
+    HRESULT hres;
+
+    CHECKPTR(VarDecNeg);
+    MATHDEC1(VarDecNeg, 0, 0x80, 0, 1);
+    EXPECTDEC(0, 0, 0, 1);
+    MATHDEC1(VarDecNeg, 0, 0, 0, 0);
+    EXPECTDEC(0, 0x80, 0, 0);
+    MATHDEC1(VarDecNeg, 0, 0x80, 0, 0);
+    EXPECTDEC(0, 0, 0, 0);
+    MATHDEC1(VarDecNeg, 0, 0, 0, 1);
+    EXPECTDEC(0, 0x80, 0, 1);
+    MATHDEC1(VarDecNeg, 0, 0x7f, 0, 1);
+    EXPECTDEC(0, 0xff, 0, 1);
+    MATHDEC1(VarDecNeg, 0, 0x80, 29, 1);
+    EXPECTDEC(0, 0, 29, 1);
+    MATHDEC1(VarDecNeg, 0, 0, 29, 1);
+    EXPECTDEC(0, 0x80, 29, 1);
+}
+
+static void test_VarDecAdd(void)
+{
+    DECIMAL l, r, out;
+    HRESULT hres;
+
+    CHECKPTR(VarDecAdd);
+    MATHDEC2(VarDecAdd, 0, 0, 0, 0, 0, 0, 0, 0);
+    EXPECTDEC(0, 0, 0, 0);
+    MATHDEC2(VarDecAdd, 0, 0, 0, 0, 0, 0x80, 0, 1);
+    EXPECTDEC(0, 0x80, 0, 1);
+    MATHDEC2(VarDecAdd, 0, 0, 0, 0, 0, 0, 0, 1);
+    EXPECTDEC(0, 0, 0, 1);
+    MATHDEC2(VarDecAdd, 0, 0, 0, 1, 0, 0, 0, 0);
+    EXPECTDEC(0, 0, 0, 1);
+    MATHDEC2(VarDecAdd, 0, 0, 0, 1, 0, 0, 0, 1);
+    EXPECTDEC(0, 0, 0, 2);
+    /* Equal magnitudes of opposite signs: the right operand's sign. */
+    MATHDEC2(VarDecAdd, 0, 0, 0, 1, 0, 0x80, 0, 1);
+    EXPECTDEC(0, 0x80, 0, 0);
+    MATHDEC2(VarDecAdd, 0, 0, 0, 1, 0, 0x80, 0, 2);
+    EXPECTDEC(0, 0x80, 0, 1);
+    MATHDEC2(VarDecAdd, 0, 0x80, 0, 0, 0, 0, 0, 1);
+    EXPECTDEC(0, 0, 0, 1);
+    MATHDEC2(VarDecAdd, 0, 0x80, 0, 1, 0, 0, 0, 1);
+    EXPECTDEC(0, 0, 0, 0);
+    MATHDEC2(VarDecAdd, 0, 0x80, 0, 1, 0, 0, 0, 2);
+    EXPECTDEC(0, 0, 0, 1);
+    MATHDEC2(VarDecAdd, 0, 0x80, 0, 1, 0, 0x80, 0, 1);
+    EXPECTDEC(0, 0x80, 0, 2);
+    MATHDEC2(VarDecAdd, 0, 0x80, 0, 2, 0, 0, 0, 1);
+    EXPECTDEC(0, 0x80, 0, 1);
+
+    /* Carries and borrows across the words. */
+    MATHDEC2(VarDecAdd, 0, 0, 0, 0xFFFFFFFF, 0, 0x80, 0, 1);
+    EXPECTDEC(0, 0, 0, 0xFFFFFFFE);
+    MATHDEC2(VarDecAdd, 0, 0, 0, 0xFFFFFFFF, 0, 0, 0, 1);
+    EXPECTDEC(0, 0, 0, (ULONG64)1 << 32);
+    MATHDEC2(VarDecAdd, 0, 0, 0, 0xFFFFFFFF, 0, 0, 0, 1);
+    EXPECTDEC(0, 0, 0, (ULONG64)1 << 32);
+    MATHDEC2(VarDecAdd, 0, 0, 0, 0xFFFFFFFF00000000ull, 0, 0, 0, 1);
+    EXPECTDEC(0, 0, 0, 0xFFFFFFFF00000001ull);
+    MATHDEC2(VarDecAdd, 0, 0, 0, 0xFFFFFFFF00000000ull, 0, 0x80, 0, 1);
+    EXPECTDEC(0, 0, 0, 0xFFFFFFFEFFFFFFFFull);
+    MATHDEC2(VarDecAdd, 0, 0, 0, 0xFFFFFFFFFFFFFFFFull, 0, 0, 0, 1);
+    EXPECTDEC(0, 0, 1, 0);
+    MATHDEC2(VarDecAdd, 0, 0, 0, 0xFFFFFFFFFFFFFFFFull, 0, 0x80, 0, 1);
+    EXPECTDEC(0, 0, 0, 0xFFFFFFFFFFFFFFFEull);
+    MATHDEC2(VarDecAdd, 0, 0, 0xFFFFFFFF, 0, 0, 0, 0, 1);
+    EXPECTDEC(0, 0, 0xFFFFFFFF, 1);
+    MATHDEC2(VarDecAdd, 0, 0, 0xFFFFFFFF, 0, 0, 0x80, 0, 1);
+    EXPECTDEC(0, 0, 0xFFFFFFFE, 0xFFFFFFFFFFFFFFFFull);
+    MATHDEC2(VarDecAdd, 0, 0, 0xFFFFFFFF, 0xFFFFFFFFFFFFFFFFull, 0, 0x80, 0, 1);
+    EXPECTDEC(0, 0, 0xFFFFFFFF, 0xFFFFFFFFFFFFFFFEull);
+    MATHDEC2(VarDecAdd, 0, 0, 0xFFFFFFFF, 0xFFFFFFFFFFFFFFFFull, 0, 0, 0, 1);
+    ok(hres == DISP_E_OVERFLOW, "Expected overflow, got (%d,%d,%ld,(%8lx,%8lx)x) hres 0x%08lx\n", out.scale,
+       out.sign, (LONG)out.Hi32, out.Mid32, out.Lo32, hres);
+
+    /* The sum keeps the larger scale. */
+    MATHDEC2(VarDecAdd, 2, 0, 0, 0, 0, 0, 0, 0);
+    EXPECTDEC(2, 0, 0, 0);
+    MATHDEC2(VarDecAdd, 2, 0, 0, 100, 0, 0, 0, 1);
+    EXPECTDEC(2, 0, 0, 200);
+}
+
+static void test_VarDecSub(void)
+{
+    DECIMAL l, r, out;
+    HRESULT hres;
+
+    CHECKPTR(VarDecSub);
+    MATHDEC2(VarDecSub, 0, 0, 0, 0, 0, 0, 0, 0);
+    EXPECTDEC(0, 0x80, 0, 0);
+    MATHDEC2(VarDecSub, 0, 0, 0, 0, 0, 0, 0, 1);
+    EXPECTDEC(0, 0x80, 0, 1);
+    MATHDEC2(VarDecSub, 0, 0, 0, 1, 0, 0, 0, 1);
+    EXPECTDEC(0, 0x80, 0, 0);
+    MATHDEC2(VarDecSub, 0, 0, 0, 1, 0, 0x80, 0, 1);
+    EXPECTDEC(0, 0, 0, 2);
+}
+
+static void test_VarDecCmp(void)
+{
+    DECIMAL l, r;
+    HRESULT hres;
+
+    CHECKPTR(VarDecCmp);
+    MATHDECCMP(0, 0, 0, 1, 0, 0, 0, 1);
+    EXPECT_EQ;
+    MATHDECCMP(0, 0, 0, 1, 0, 0, 0, 0);
+    EXPECT_GT;
+    MATHDECCMP(0, 0, 0, 0, 0, 0, 0, 1);
+    EXPECT_LT;
+}
+
+/* ---- VT_BOOL ---- */
+#undef OUTFMT
+#undef OUTARG
+#define OUTFMT "%d"
+#define OUTARG(x) (int)(x)
+#define EXPECT_TRUE EXPECT(((VARIANT_BOOL)0xFFFF))
+#define EXPECT_FALSE EXPECT(((VARIANT_BOOL)0x0000))
+#define BOOLRANGE(func, start, end)                                           \
+    for (i = start; i <= end; i++) {                                          \
+        CONVERT(func, i);                                                     \
+        if (i)                                                                \
+            EXPECT_TRUE;                                                      \
+        else                                                                  \
+            EXPECT_FALSE;                                                     \
+    }
+
+FUNCPTR(VarBoolFromI1);
+FUNCPTR(VarBoolFromUI1);
+FUNCPTR(VarBoolFromI2);
+FUNCPTR(VarBoolFromUI2);
+FUNCPTR(VarBoolFromI4);
+FUNCPTR(VarBoolFromUI4);
+FUNCPTR(VarBoolFromR4);
+FUNCPTR(VarBoolFromR8);
+FUNCPTR(VarBoolFromCy);
+FUNCPTR(VarBoolFromI8);
+FUNCPTR(VarBoolFromUI8);
+FUNCPTR(VarBoolFromDec);
+FUNCPTR(VarBoolFromDate);
+FUNCPTR(VarBoolFromStr);
+
+static void test_VarBoolFromI1(void)
+{
+    VARIANT_BOOL out = 0;
+    HRESULT hres;
+    int i;
+
+    CHECKPTR(VarBoolFromI1);
+    BOOLRANGE(VarBoolFromI1, -128, 127);
+}
+
+static void test_VarBoolFromUI1(void)
+{
+    VARIANT_BOOL out = 0;
+    HRESULT hres;
+    int i;
+
+    CHECKPTR(VarBoolFromUI1);
+    BOOLRANGE(VarBoolFromUI1, 0, 255);
+}
+
+static void test_VarBoolFromI2(void)
+{
+    VARIANT_BOOL out = 0;
+    HRESULT hres;
+    int i;
+
+    CHECKPTR(VarBoolFromI2);
+    BOOLRANGE(VarBoolFromI2, -32768, 32767);
+}
+
+static void test_VarBoolFromUI2(void)
+{
+    VARIANT_BOOL out = 0;
+    HRESULT hres;
+    int i;
+
+    CHECKPTR(VarBoolFromUI2);
+    BOOLRANGE(VarBoolFromUI2, 0, 65535);
+}
+
+static void test_VarBoolFromI4(void)
+{
+    VARIANT_BOOL out = 0;
+    HRESULT hres;
+
+    CHECKPTR(VarBoolFromI4);
+    CONVERT(VarBoolFromI4, -2147483647 - 1);
+    EXPECT_TRUE;
+    CONVERT(VarBoolFromI4, -1);
+    EXPECT_TRUE;
+    CONVERT(VarBoolFromI4, 0);
+    EXPECT_FALSE;
+    CONVERT(VarBoolFromI4, 1);
+    EXPECT_TRUE;
+    CONVERT(VarBoolFromI4, 2147483647);
+    EXPECT_TRUE;
+}
+
+static void test_VarBoolFromUI4(void)
+{
+    VARIANT_BOOL out = 0;
+    HRESULT hres;
+
+    CHECKPTR(VarBoolFromUI4);
+    CONVERT(VarBoolFromUI4, 0);
+    EXPECT_FALSE;
+    CONVERT(VarBoolFromUI4, 1);
+    EXPECT_TRUE;
+    CONVERT(VarBoolFromUI4, 0x80000000);
+    EXPECT_TRUE;
+}
+
+static void test_VarBoolFromR4(void)
+{
+    VARIANT_BOOL out = 0;
+    HRESULT hres;
+
+    CHECKPTR(VarBoolFromR4);
+    CONVERT(VarBoolFromR4, -1.0f);
+    EXPECT_TRUE;
+    CONVERT(VarBoolFromR4, 0.0f);
+    EXPECT_FALSE;
+    CONVERT(VarBoolFromR4, 1.0f);
+    EXPECT_TRUE;
+    CONVERT(VarBoolFromR4, 1.5f);
+    EXPECT_TRUE;
+    /* Fractions are not rounded before the test for zero. */
+    CONVERT(VarBoolFromR4, -1.5f);
+    EXPECT_TRUE;
+    CONVERT(VarBoolFromR4, -0.6f);
+    EXPECT_TRUE;
+    CONVERT(VarBoolFromR4, -0.5f);
+    EXPECT_TRUE;
+    CONVERT(VarBoolFromR4, -0.4f);
+    EXPECT_TRUE;
+    CONVERT(VarBoolFromR4, 0.4f);
+    EXPECT_TRUE;
+    CONVERT(VarBoolFromR4, 0.5f);
+    EXPECT_TRUE;
+    CONVERT(VarBoolFromR4, 0.6f);
+    EXPECT_TRUE;
+    CONVERT(VarBoolFromR4, 1.5f);
+    EXPECT_TRUE;
+}
+
+static void test_VarBoolFromR8(void)
+{
+    VARIANT_BOOL out = 0;
+    HRESULT hres;
+
+    CHECKPTR(VarBoolFromR8);
+    CONVERT(VarBoolFromR8, -1.0);
+    EXPECT_TRUE;
+    CONVERT(VarBoolFromR8, -0.0);
+    EXPECT_FALSE;
+    CONVERT(VarBoolFromR8, 1.0);
+    EXPECT_TRUE;
+}
+
+static void test_VarBoolFromCy(void)
+{
+    VARIANT_BOOL out = 0;
+    HRESULT hres;
+    CY in;
+
+    CHECKPTR(VarBoolFromCy);
+    CONVERT_CY(VarBoolFromCy, -32769);
+    EXPECT_TRUE;
+    CONVERT_CY(VarBoolFromCy, -32768);
+    EXPECT_TRUE;
+    CONVERT_CY(VarBoolFromCy, -1);
+    EXPECT_TRUE;
+    CONVERT_CY(VarBoolFromCy, 0);
+    EXPECT_FALSE;
+    CONVERT_CY(VarBoolFromCy, 1);
+    EXPECT_TRUE;
+    CONVERT_CY(VarBoolFromCy, 32767);
+    EXPECT_TRUE;
+    CONVERT_CY(VarBoolFromCy, 32768);
+    EXPECT_TRUE;
+}
+
+static void test_VarBoolFromI8(void)
+{
+    VARIANT_BOOL out = 0;
+    HRESULT hres;
+
+    CHECKPTR(VarBoolFromI8);
+    CONVERT(VarBoolFromI8, -1);
+    EXPECT_TRUE;
+    CONVERT(VarBoolFromI8, 0);
+    EXPECT_FALSE;
+    CONVERT(VarBoolFromI8, 1);
+    EXPECT_TRUE;
+}
+
+static void test_VarBoolFromUI8(void)
+{
+    VARIANT_BOOL out = 0;
+    HRESULT hres;
+
+    CHECKPTR(VarBoolFromUI8);
+    CONVERT(VarBoolFromUI8, 0);
+    EXPECT_FALSE;
+    CONVERT(VarBoolFromUI8, 1);
+    EXPECT_TRUE;
+}
+
+static void test_VarBoolFromDec(void)
+{
+    VARIANT_BOOL out = 0;
+    HRESULT hres;
+    DECIMAL in;
+
+    CHECKPTR(VarBoolFromDec);
+    CONVERT_BADDEC(VarBoolFromDec, EXPECT_INVALID);
+    if (oleaut32_has_decimal()) {
+        CONVERT_DEC(VarBoolFromDec, 29, 0, 0, 0);
+        EXPECT_INVALID;
+        CONVERT_DEC(VarBoolFromDec, 0, 1, 0, 0);
+        EXPECT_INVALID;
+        CONVERT_DEC(VarBoolFromDec, 0, 0x40, 0, 0);
+        EXPECT_INVALID;
+        CONVERT_DEC(VarBoolFromDec, 0, 0x7f, 0, 0);
+        EXPECT_INVALID;
+    }
+    CONVERT_DEC(VarBoolFromDec, 0, 0x80, 0, 1);
+    EXPECT_TRUE;
+    CONVERT_DEC(VarBoolFromDec, 0, 0, 0, 0);
+    EXPECT_FALSE;
+    CONVERT_DEC(VarBoolFromDec, 0, 0, 0, 1);
+    EXPECT_TRUE;
+    CONVERT_DEC(VarBoolFromDec, 0, 0, 1, 0);
+    EXPECT_TRUE;
+    CONVERT_DEC(VarBoolFromDec, 2, 0, 0, 10000);
+    EXPECT_TRUE;
+    CONVERT_DEC(VarBoolFromDec, 2, 0x80, 0, 10000);
+    EXPECT_TRUE;
+}
+
+static void test_VarBoolFromDate(void)
+{
+    VARIANT_BOOL out = 0;
+    HRESULT hres;
+
+    CHECKPTR(VarBoolFromDate);
+    CONVERT(VarBoolFromDate, -1.0);
+    EXPECT_TRUE;
+    CONVERT(VarBoolFromDate, -0.0);
+    EXPECT_FALSE;
+    CONVERT(VarBoolFromDate, 1.0);
+    EXPECT_TRUE;
+}
+
+static void test_VarBoolFromStr(void)
+{
+    VARIANT_BOOL out = 0;
+    HRESULT hres;
+    WCHAR buff[256];
+    LCID in = 0x409;
+
+    CHECKPTR(VarBoolFromStr);
+    CONVERT_STR(VarBoolFromStr, NULL, 0);
+    if (hres != E_INVALIDARG)
+        EXPECT_MISMATCH;
+
+    /* The upper-case forms in hashes stand for themselves everywhere. */
+    CONVERT_STR(VarBoolFromStr, "#FALSE#", 0);
+    EXPECT_FALSE;
+    CONVERT_STR(VarBoolFromStr, "#TRUE#", 0);
+    EXPECT_TRUE;
+    CONVERT_STR(VarBoolFromStr, "#False#", 0);
+    EXPECT_MISMATCH;
+    CONVERT_STR(VarBoolFromStr, "false", 0);
+    EXPECT_FALSE;
+    CONVERT_STR(VarBoolFromStr, "False", 0);
+    EXPECT_FALSE;
+    CONVERT_STR(VarBoolFromStr, "On", 0xffffffff);
+    EXPECT_MISMATCH;
+    CONVERT_STR(VarBoolFromStr, "Yes", 0xffffffff);
+    EXPECT_MISMATCH;
+
+    in = MAKELCID(MAKELANGID(LANG_FRENCH, SUBLANG_DEFAULT), SORT_DEFAULT);
+    CONVERT_STR(VarBoolFromStr, "#FALSE#", 0);
+    EXPECT_FALSE;
+    CONVERT_STR(VarBoolFromStr, "#TRUE#", 0);
+    EXPECT_TRUE;
+    CONVERT_STR(VarBoolFromStr, "#FALSE#", VAR_LOCALBOOL);
+    EXPECT_FALSE;
+    CONVERT_STR(VarBoolFromStr, "#TRUE#", VAR_LOCALBOOL);
+    EXPECT_TRUE;
+    CONVERT_STR(VarBoolFromStr, "false", 0);
+    EXPECT_FALSE;
+    CONVERT_STR(VarBoolFromStr, "False", 0);
+    EXPECT_FALSE;
+    if (oleaut32_has_locales()) {
+        /* The French word only with VAR_LOCALBOOL, and not in Polish. */
+        CONVERT_STR(VarBoolFromStr, "faux", 0);
+        EXPECT_MISMATCH;
+        CONVERT_STR(VarBoolFromStr, "faux", VAR_LOCALBOOL);
+        EXPECT_FALSE;
+        CONVERT_STR(VarBoolFromStr, "Faux", VAR_LOCALBOOL);
+        EXPECT_FALSE;
+        in = MAKELCID(MAKELANGID(LANG_POLISH, SUBLANG_DEFAULT), SORT_DEFAULT);
+        CONVERT_STR(VarBoolFromStr, "faux", VAR_LOCALBOOL);
+        EXPECT_MISMATCH;
+    }
+
+    CONVERT_STR(VarBoolFromStr, "0", 0);
+    EXPECT_FALSE;
+    CONVERT_STR(VarBoolFromStr, "-1", 0);
+    EXPECT_TRUE;
+    CONVERT_STR(VarBoolFromStr, "+1", 0);
+    EXPECT_TRUE;
+    if (oleaut32_has_locales()) {
+        /* '.' is not the Polish decimal separator. */
+        CONVERT_STR(VarBoolFromStr, "0.1", 0);
+        EXPECT_MISMATCH;
+    }
+    in = 0x409;
+    CONVERT_STR(VarBoolFromStr, "0.1", 0);
+    EXPECT_TRUE;
+}
+
 /* ---- VariantCopy and VariantCopyInd per type ---- */
 /* CMP reduces the destination's value to what is compared with the source's,
    PR converts a value for the messages.  The three checks of a type share
@@ -3410,9 +5182,84 @@ void entry_vartype(void)
     test_R8_change_type();
     test_VarR8Round();
 
+    test_VarDateFromI1();
+    test_VarDateFromUI1();
+    test_VarDateFromI2();
+    test_VarDateFromUI2();
+    test_VarDateFromI4();
+    test_VarDateFromUI4();
+    test_VarDateFromR4();
+    test_VarDateFromR8();
+    test_VarDateFromBool();
+    test_VarDateFromCy();
+    test_VarDateFromI8();
+    test_VarDateFromUI8();
+    test_VarDateFromDec();
+    test_VarDateFromStr();
     test_DATE_copy();
     test_DATE_change_type();
 
+    test_VarCyFromI1();
+    test_VarCyFromUI1();
+    test_VarCyFromI2();
+    test_VarCyFromUI2();
+    test_VarCyFromI4();
+    test_VarCyFromUI4();
+    test_VarCyFromR4();
+    test_VarCyFromR8();
+    test_VarCyFromBool();
+    test_VarCyFromI8();
+    test_VarCyFromUI8();
+    test_VarCyFromDec();
+    test_VarCyFromDate();
+    test_VarCyAdd();
+    test_VarCyMul();
+    test_VarCySub();
+    test_VarCyAbs();
+    test_VarCyNeg();
+    test_VarCyMulI4();
+    test_VarCyMulI8();
+    test_VarCyCmp();
+    test_VarCyCmpR8();
+    test_VarCyRound();
+    test_VarCyFix();
+    test_VarCyInt();
+
+    test_VarDecFromI1();
+    test_VarDecFromI2();
+    test_VarDecFromI4();
+    test_VarDecFromI8();
+    test_VarDecFromUI1();
+    test_VarDecFromUI2();
+    test_VarDecFromUI4();
+    test_VarDecFromUI8();
+    test_VarDecFromR4();
+    test_VarDecFromR8();
+    test_VarDecFromDate();
+    test_VarDecFromStr();
+    test_VarDecFromCy();
+    test_VarDecFromDate();
+    test_VarDecFromBool();
+    test_VarDecAbs();
+    test_VarDecNeg();
+    test_VarDecAdd();
+    test_VarDecSub();
+    test_VarDecCmp();
+
+    test_VarBoolFromI1();
+    test_VarBoolFromUI1();
+    test_VarBoolFromI2();
+    test_VarBoolFromUI2();
+    test_VarBoolFromI4();
+    test_VarBoolFromUI4();
+    test_VarBoolFromR4();
+    test_VarBoolFromR8();
+    test_VarBoolFromCy();
+    test_VarBoolFromI8();
+    test_VarBoolFromUI8();
+    test_VarBoolFromDec();
+    test_VarBoolFromDate();
+    test_VarBoolFromStr();
     test_BOOL_copy();
     test_BOOL_change_type();
 }

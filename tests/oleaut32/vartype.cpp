@@ -5006,6 +5006,607 @@ static void test_BOOL_change_type(void)
     BSTR_TEXT_CHECK(u"Faux");
 }
 
+/* ---- BSTR text and allocation ---- */
+FUNCPTR(VarBstrFromR4);
+FUNCPTR(VarBstrFromDate);
+
+static void test_VarBstrFromR4(void)
+{
+    HRESULT hres;
+    BSTR bstr = NULL;
+
+    CHECKPTR(VarBstrFromR4);
+    hres = pVarBstrFromR4(654322.25f, 0x409, 0, &bstr);
+    ok(hres == S_OK, "got hres 0x%08lx\n", hres);
+    if (bstr) {
+        todo_vorq {
+            /* The length first: the comparison reads the nine characters. */
+            ok(SysStringLen(bstr) == 8 && !memcmp(bstr, u"654322.3", 9 * sizeof(WCHAR)), "string different\n");
+        }
+        SysFreeString(bstr);
+    }
+}
+
+#define BSTR_DATE(dt, str)                                                    \
+    SysFreeString(bstr);                                                      \
+    bstr = NULL;                                                              \
+    hres = pVarBstrFromDate(dt, lcid, LOCALE_NOUSEROVERRIDE, &bstr);          \
+    if (bstr)                                                                 \
+        WideCharToMultiByte(CP_ACP, 0, bstr, -1, buff, sizeof(buff), 0, 0);   \
+    else                                                                      \
+        buff[0] = 0;                                                          \
+    ok(hres == S_OK && !strcmp(str, buff), "Expected '%s', got '%s', hres = 0x%08lx\n", str, buff, hres)
+
+static void test_VarBstrFromDate(void)
+{
+    char buff[256];
+    LCID lcid = MAKELCID(MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US), SORT_DEFAULT);
+    HRESULT hres;
+    BSTR bstr = NULL;
+
+    CHECKPTR(VarBstrFromDate);
+    /* The time alone for no whole days, the date alone for no fraction. */
+    BSTR_DATE(0.0, "12:00:00 AM");
+    BSTR_DATE(3.34, "1/2/1900 8:09:36 AM");
+    BSTR_DATE(3339.34, "2/20/1909 8:09:36 AM");
+    BSTR_DATE(365.00, "12/30/1900");
+    BSTR_DATE(365.25, "12/30/1900 6:00:00 AM");
+    BSTR_DATE(1461.0, "12/31/1903");
+    BSTR_DATE(1461.5, "12/31/1903 12:00:00 PM");
+    SysFreeString(bstr);
+}
+
+/* A string made by hand: the length prefix and room for a few characters
+   that are never set. */
+struct hand_bstr {
+    DWORD len;
+    OLECHAR str[32];
+};
+
+static void test_SysStringLen(void)
+{
+    struct hand_bstr bstr;
+    BSTR str = bstr.str;
+
+    bstr.len = 0;
+    ok(SysStringLen(str) == 0, "Expected dwLen 0, got %d\n", SysStringLen(str));
+    bstr.len = 2;
+    ok(SysStringLen(str) == 1, "Expected dwLen 1, got %d\n", SysStringLen(str));
+}
+
+static void test_SysStringByteLen(void)
+{
+    struct hand_bstr bstr;
+    BSTR str = bstr.str;
+
+    bstr.len = 0;
+    ok(SysStringByteLen(str) == 0, "Expected dwLen 0, got %d\n", SysStringByteLen(str));
+    bstr.len = 2;
+    ok(SysStringByteLen(str) == 2, "Expected dwLen 2, got %d\n", SysStringByteLen(str));
+}
+
+static DWORD prefix_of(BSTR str) { return ((const DWORD *)str)[-1]; }
+
+#define EXPECT_PREFIX(str, n) ok(prefix_of(str) == n, "Expected " #n ", got %ld\n", prefix_of(str))
+
+static void test_SysAllocString(void)
+{
+    const OLECHAR szTest[5] = {'T', 'e', 's', 't', '\0'};
+    BSTR str;
+
+    str = SysAllocString(NULL);
+    ok(str == NULL, "Expected NULL, got %p\n", str);
+
+    str = SysAllocString(szTest);
+    ok(str != NULL, "Expected non-NULL\n");
+    if (!str)
+        return;
+    EXPECT_PREFIX(str, 8);
+    ok(!lstrcmpW(str, szTest), "String different\n");
+    SysFreeString(str);
+}
+
+static void test_SysAllocStringLen(void)
+{
+    const OLECHAR szTest[5] = {'T', 'e', 's', 't', '\0'};
+    BSTR str;
+
+    str = SysAllocStringLen(NULL, 0);
+    ok(str != NULL, "Expected non-NULL\n");
+    if (str) {
+        EXPECT_PREFIX(str, 0);
+        ok(!*str, "String not empty\n");
+        SysFreeString(str);
+    }
+
+    str = SysAllocStringLen(szTest, 4);
+    ok(str != NULL, "Expected non-NULL\n");
+    if (!str)
+        return;
+    EXPECT_PREFIX(str, 8);
+    ok(!lstrcmpW(str, szTest), "String different\n");
+    SysFreeString(str);
+}
+
+static void test_SysAllocStringByteLen(void)
+{
+    const OLECHAR szTest[10] = {'T', 'e', 's', 't', '\0'};
+    const CHAR szTestA[6] = {'T', 'e', 's', 't', '\0', '?'};
+    BSTR str;
+
+    /* A length past the largest string gives none. */
+    str = SysAllocStringByteLen(szTestA, 0x80000000);
+    ok(str == NULL, "Expected NULL, got %p\n", str);
+    if (str)
+        SysFreeString(str);
+
+    str = SysAllocStringByteLen(NULL, 0);
+    ok(str != NULL, "Expected non-NULL\n");
+    if (str) {
+        EXPECT_PREFIX(str, 0);
+        ok(!*str, "String not empty\n");
+        SysFreeString(str);
+    }
+
+    str = SysAllocStringByteLen(szTestA, 4);
+    ok(str != NULL, "Expected non-NULL\n");
+    if (str) {
+        EXPECT_PREFIX(str, 4);
+        ok(!lstrcmpA((LPCSTR)str, szTestA), "String different\n");
+        SysFreeString(str);
+    }
+
+    /* Exactly the bytes asked for, then a terminator. */
+    str = SysAllocStringByteLen(szTestA, 3);
+    ok(str != NULL, "Expected non-NULL\n");
+    if (str) {
+        EXPECT_PREFIX(str, 3);
+        ok(!lstrcmpA((LPCSTR)str, "Tes"), "String different\n");
+        SysFreeString(str);
+    }
+
+    str = SysAllocStringByteLen((LPCSTR)szTest, 8);
+    ok(str != NULL, "Expected non-NULL\n");
+    if (!str)
+        return;
+    EXPECT_PREFIX(str, 8);
+    ok(!lstrcmpW(str, szTest), "String different\n");
+    SysFreeString(str);
+}
+
+/* REALLOC(&str, text) for each of the two reallocation functions. */
+#define REALLOC_TEST(REALLOC_SHORT, REALLOC_LONG)                             \
+    const OLECHAR szTest[5] = {'T', 'e', 's', 't', '\0'};                     \
+    const OLECHAR szSmaller[2] = {'x', '\0'};                                 \
+    const OLECHAR szLarger[7] = {'L', 'a', 'r', 'g', 'e', 'r', '\0'};         \
+    BSTR str, old;                                                            \
+    int changed;                                                              \
+                                                                              \
+    str = SysAllocStringLen(szTest, 4);                                       \
+    ok(str != NULL, "Expected non-NULL\n");                                   \
+    if (!str)                                                                 \
+        return;                                                               \
+    EXPECT_PREFIX(str, 8);                                                    \
+    ok(!lstrcmpW(str, szTest), "String different\n");                         \
+    old = str;                                                                \
+                                                                              \
+    changed = REALLOC_SHORT;                                                  \
+    ok(changed == 1, "Expected 1, got %d\n", changed);                        \
+    /* A shorter text keeps the string where it is. */                        \
+    ok(str == old, "Created new string\n");                                   \
+    if (str) {                                                                \
+        EXPECT_PREFIX(str, 2);                                                \
+        ok(!lstrcmpW(str, szSmaller), "String different\n");                  \
+    }                                                                         \
+                                                                              \
+    changed = REALLOC_LONG;                                                   \
+    ok(changed == 1, "Expected 1, got %d\n", changed);                        \
+    if (str) {                                                                \
+        EXPECT_PREFIX(str, 12);                                               \
+        ok(!lstrcmpW(str, szLarger), "String different\n");                   \
+    }                                                                         \
+    SysFreeString(str)
+
+static void test_SysReAllocString(void)
+{
+    REALLOC_TEST(SysReAllocString(&str, szSmaller), SysReAllocString(&str, szLarger));
+}
+
+static void test_SysReAllocStringLen(void)
+{
+    REALLOC_TEST(SysReAllocStringLen(&str, szSmaller, 1), SysReAllocStringLen(&str, szLarger, 6));
+}
+
+static void test_BSTR_copy(void)
+{
+    const CHAR szTestA[6] = {'T', 'e', 's', 't', '\0', '?'};
+    VARIANT vt1, vt2;
+    HRESULT hres;
+    BSTR str;
+
+    str = SysAllocStringByteLen(szTestA, 3);
+    ok(str != NULL, "Expected non-NULL\n");
+    if (!str)
+        return;
+    V_VT(&vt1) = VT_BSTR;
+    V_BSTR(&vt1) = str;
+    memset(&vt2, 0, sizeof(vt2));
+    /* An odd number of bytes stays odd in the copy. */
+    hres = VariantCopy(&vt2, &vt1);
+    ok(hres == S_OK, "Failed to copy binary bstring with hres 0x%08lx\n", hres);
+    if (V_BSTR(&vt2)) {
+        EXPECT_PREFIX(V_BSTR(&vt2), 3);
+        ok(!lstrcmpA((LPCSTR)V_BSTR(&vt2), "Tes"), "String different\n");
+    }
+    VariantClear(&vt2);
+    SysFreeString(str);
+}
+
+/* ---- a fake IDispatch and object variants ---- */
+struct DummyDispatch;
+
+struct DummyDispatchVtbl {
+    HRESULT(STDMETHODCALLTYPE *QueryInterface)(DummyDispatch *This, REFIID riid, void **ppv);
+    ULONG(STDMETHODCALLTYPE *AddRef)(DummyDispatch *This);
+    ULONG(STDMETHODCALLTYPE *Release)(DummyDispatch *This);
+    void *GetTypeInfoCount;
+    void *GetTypeInfo;
+    void *GetIDsOfNames;
+    HRESULT(STDMETHODCALLTYPE *Invoke)(DummyDispatch *This, DISPID dispIdMember, REFIID riid, LCID lcid,
+                                       WORD wFlags, DISPPARAMS *pDispParams, VARIANT *pVarResult,
+                                       EXCEPINFO *pExcepInfo, UINT *puArgErr);
+};
+
+struct DummyDispatch {
+    const DummyDispatchVtbl *lpVtbl;
+    LONG ref;
+    VARTYPE vt;
+    BOOL fail_invoke;
+};
+
+static ULONG STDMETHODCALLTYPE dummy_dispatch_AddRef(DummyDispatch *This)
+{
+    trace("AddRef(%p)\n", This);
+    return ++This->ref;
+}
+
+static ULONG STDMETHODCALLTYPE dummy_dispatch_Release(DummyDispatch *This)
+{
+    trace("Release(%p)\n", This);
+    return --This->ref;
+}
+
+static HRESULT STDMETHODCALLTYPE dummy_dispatch_QueryInterface(DummyDispatch *This, REFIID riid, void **ppv)
+{
+    trace("QueryInterface(%p)\n", This);
+    if (!ppv)
+        return E_NOINTERFACE;
+    *ppv = NULL;
+    if (!memcmp(&riid, &IID_IDispatch, sizeof(IID))) {
+        trace("Asked for IID_IDispatch\n");
+        *ppv = This;
+    } else if (!memcmp(&riid, &IID_IUnknown, sizeof(IID))) {
+        trace("Asked for IID_IUnknown\n");
+        *ppv = This;
+    }
+    if (*ppv) {
+        dummy_dispatch_AddRef((DummyDispatch *)*ppv);
+        return S_OK;
+    }
+    return E_NOINTERFACE;
+}
+
+static HRESULT STDMETHODCALLTYPE dummy_dispatch_Invoke(DummyDispatch *This, DISPID dispIdMember, REFIID riid,
+                                                       LCID lcid, WORD wFlags, DISPPARAMS *pDispParams,
+                                                       VARIANT *pVarResult, EXCEPINFO *pExcepInfo, UINT *puArgErr);
+
+static const DummyDispatchVtbl dummy_dispatch_vtbl = {
+    dummy_dispatch_QueryInterface, dummy_dispatch_AddRef, dummy_dispatch_Release, NULL, NULL, NULL,
+    dummy_dispatch_Invoke,
+};
+
+static DummyDispatch dummy_dispatch = {&dummy_dispatch_vtbl, 1, VT_EMPTY, FALSE};
+
+static HRESULT STDMETHODCALLTYPE dummy_dispatch_Invoke(DummyDispatch *This, DISPID dispIdMember, REFIID riid,
+                                                       LCID lcid, WORD wFlags, DISPPARAMS *pDispParams,
+                                                       VARIANT *pVarResult, EXCEPINFO *pExcepInfo, UINT *puArgErr)
+{
+    trace("Invoke(%p)\n", This);
+    ok(wFlags == DISPATCH_PROPERTYGET, "Flags wrong\n");
+    ok(pDispParams->cArgs == 0, "Property get has args\n");
+    if (dummy_dispatch.fail_invoke)
+        return E_OUTOFMEMORY;
+    memset(pVarResult, 0, sizeof(*pVarResult));
+    V_VT(pVarResult) = dummy_dispatch.vt;
+    return S_OK;
+}
+
+
+#define AS_DISPATCH(o) ((IDispatch *)(void *)(o))
+#define AS_UNKNOWN(o) ((IUnknown *)(void *)(o))
+
+FUNCPTR(VarUI1FromDisp);
+
+/* Only the calls the object sees are checked; the results are traced. */
+static void test_VarUI1FromDisp(void)
+{
+    VARIANT vSrc, vDst;
+    HRESULT hres;
+    BYTE out;
+
+    CHECKPTR(VarUI1FromDisp);
+    VariantInit(&vSrc);
+    VariantInit(&vDst);
+    dummy_dispatch.fail_invoke = FALSE;
+    dummy_dispatch.vt = VT_UI1;
+    V_VT(&vSrc) = VT_DISPATCH;
+    V_DISPATCH(&vSrc) = AS_DISPATCH(&dummy_dispatch);
+
+    hres = VarUI1FromDisp(AS_DISPATCH(&dummy_dispatch), 0x409, &out);
+    trace("0x%08lx\n", hres);
+    hres = VariantChangeTypeEx(&vDst, &vSrc, 0x409, 0, VT_UI1);
+    trace("0x%08lx\n", hres);
+
+    dummy_dispatch.fail_invoke = TRUE;
+    hres = VarUI1FromDisp(AS_DISPATCH(&dummy_dispatch), 0x409, &out);
+    trace("0x%08lx\n", hres);
+    hres = VariantChangeTypeEx(&vDst, &vSrc, 0x409, 0, VT_UI1);
+    trace("0x%08lx\n", hres);
+}
+
+#define OBJECT_CHECK(text, hr, count, type)                                   \
+    ok(hres == hr && o.ref == count && V_VT(&v) == (type),                      \
+       text ": expected 0x%08lx, %d, %d, got 0x%08lx, %ld, %d\n", hr, count, type, hres, o.ref, V_VT(&v))
+
+static void test_UNKNOWN_clear(void)
+{
+    DummyDispatch o = {&dummy_dispatch_vtbl, 1, VT_UI1, FALSE};
+    IUnknown *pu = AS_UNKNOWN(&o);
+    VARIANT v;
+    HRESULT hres;
+
+    /* Held directly: released once. */
+    V_VT(&v) = VT_UNKNOWN;
+    V_UNKNOWN(&v) = pu;
+    hres = VariantClear(&v);
+    OBJECT_CHECK("clear unknown", S_OK, 0, VT_EMPTY);
+
+    /* Held by reference: not released. */
+    o.ref = 1;
+    V_VT(&v) = VT_UNKNOWN | VT_BYREF;
+    V_UNKNOWNREF(&v) = &pu;
+    hres = VariantClear(&v);
+    OBJECT_CHECK("clear dispatch", S_OK, 1, VT_EMPTY);
+}
+
+static void test_DISPATCH_clear(void)
+{
+    DummyDispatch o = {&dummy_dispatch_vtbl, 1, VT_UI1, FALSE};
+    IDispatch *pd = AS_DISPATCH(&o);
+    VARIANT v;
+    HRESULT hres;
+
+    V_VT(&v) = VT_DISPATCH;
+    V_DISPATCH(&v) = pd;
+    hres = VariantClear(&v);
+    OBJECT_CHECK("clear dispatch", S_OK, 0, VT_EMPTY);
+
+    o.ref = 1;
+    V_VT(&v) = VT_DISPATCH | VT_BYREF;
+    V_DISPATCHREF(&v) = &pd;
+    hres = VariantClear(&v);
+    OBJECT_CHECK("clear dispatch", S_OK, 1, VT_EMPTY);
+}
+
+#define COPY_CHECK(text, var, hr, count, type)                                \
+    ok(hres == hr && o.ref == count && V_VT(&var) == (type),                    \
+       text ": expected 0x%08lx, %d, %d, got 0x%08lx, %ld, %d\n", hr, count, type, hres, o.ref, V_VT(&var))
+
+static void test_UNKNOWN_copy(void)
+{
+    DummyDispatch o = {&dummy_dispatch_vtbl, 1, VT_UI1, FALSE};
+    IUnknown *pu = AS_UNKNOWN(&o);
+    VARIANT vSrc, vDst;
+    HRESULT hres;
+
+    VariantInit(&vDst);
+    V_VT(&vSrc) = VT_UNKNOWN;
+    V_UNKNOWN(&vSrc) = pu;
+    hres = VariantCopy(&vDst, &vSrc);
+    COPY_CHECK("copy unknown", vDst, S_OK, 2, VT_UNKNOWN);
+
+    VariantInit(&vDst);
+    o.ref = 1;
+    V_VT(&vSrc) = VT_UNKNOWN | VT_BYREF;
+    V_UNKNOWNREF(&vSrc) = &pu;
+    hres = VariantCopy(&vDst, &vSrc);
+    COPY_CHECK("copy unknown", vDst, S_OK, 1, VT_UNKNOWN | VT_BYREF);
+
+    VariantInit(&vDst);
+    o.ref = 1;
+    hres = VariantCopyInd(&vDst, &vSrc);
+    COPY_CHECK("copy unknown", vDst, S_OK, 2, VT_UNKNOWN);
+
+    /* Into the source itself. */
+    o.ref = 1;
+    hres = VariantCopyInd(&vSrc, &vSrc);
+    COPY_CHECK("copy unknown", vSrc, S_OK, 2, VT_UNKNOWN);
+}
+
+static void test_DISPATCH_copy(void)
+{
+    DummyDispatch o = {&dummy_dispatch_vtbl, 1, VT_UI1, FALSE};
+    IDispatch *pd = AS_DISPATCH(&o);
+    VARIANT vSrc, vDst;
+    HRESULT hres;
+
+    VariantInit(&vDst);
+    V_VT(&vSrc) = VT_DISPATCH;
+    V_DISPATCH(&vSrc) = pd;
+    hres = VariantCopy(&vDst, &vSrc);
+    COPY_CHECK("copy dispatch", vDst, S_OK, 2, VT_DISPATCH);
+
+    VariantInit(&vDst);
+    o.ref = 1;
+    V_VT(&vSrc) = VT_DISPATCH | VT_BYREF;
+    V_DISPATCHREF(&vSrc) = &pd;
+    hres = VariantCopy(&vDst, &vSrc);
+    COPY_CHECK("copy dispatch", vDst, S_OK, 1, VT_DISPATCH | VT_BYREF);
+
+    VariantInit(&vDst);
+    o.ref = 1;
+    hres = VariantCopyInd(&vDst, &vSrc);
+    COPY_CHECK("copy dispatch", vDst, S_OK, 2, VT_DISPATCH);
+
+    o.ref = 1;
+    hres = VariantCopyInd(&vSrc, &vSrc);
+    COPY_CHECK("copy dispatch", vSrc, S_OK, 2, VT_DISPATCH);
+}
+
+#define CHANGE_CHECK(text, var, hr, count, type)                              \
+    ok(hres == hr && o.ref == count && V_VT(&var) == (type) && V_UNKNOWN(&var) == AS_UNKNOWN(&o), \
+       text ": expected 0x%08lx,%d,%d,%p, got 0x%08lx,%ld,%d,%p\n", hr, count, type, (void *)&o, hres, o.ref, \
+       V_VT(&var), (void *)V_UNKNOWN(&var))
+
+/* The expected code of a conversion from the sweeps' sources: S_OK where
+   the table allows it, a mismatch for the other types a VARIANT can hold
+   and a bad type for the rest. */
+static HRESULT expected_change(VARTYPE from, VARTYPE vt)
+{
+    switch (vt) {
+    case VT_EMPTY:
+        return from == VT_ERROR || from == VT_NULL ? DISP_E_TYPEMISMATCH : S_OK;
+    case VT_NULL:
+        return from == VT_ERROR ? DISP_E_TYPEMISMATCH : S_OK;
+    case VT_DISPATCH:
+    case VT_UNKNOWN:
+        return from == VT_UNKNOWN ? S_OK : DISP_E_TYPEMISMATCH;
+    case VT_ERROR:
+        return from == VT_ERROR ? S_OK : DISP_E_TYPEMISMATCH;
+    case VT_VARIANT:
+        return oleaut32_is_old() ? DISP_E_BADVARTYPE : DISP_E_TYPEMISMATCH;
+    case VT_DECIMAL:
+    case VT_I1:
+    case VT_UI2:
+    case VT_UI4:
+    case VT_INT:
+    case VT_UINT:
+        if (oleaut32_is_old())
+            return DISP_E_BADVARTYPE;
+        return from == VT_EMPTY ? S_OK : DISP_E_TYPEMISMATCH;
+    case VT_I8:
+    case VT_UI8:
+        if (!oleaut32_has_i8())
+            return DISP_E_BADVARTYPE;
+        return from == VT_EMPTY ? S_OK : DISP_E_TYPEMISMATCH;
+    case VT_RECORD:
+        return oleaut32_has_record() ? DISP_E_TYPEMISMATCH : DISP_E_BADVARTYPE;
+    }
+    if ((vt >= VT_I2 && vt <= VT_BSTR) || vt == VT_BOOL || vt == VT_UI1)
+        return from == VT_EMPTY ? S_OK : DISP_E_TYPEMISMATCH;
+    return DISP_E_BADVARTYPE;
+}
+
+static void test_UNKNOWN_change_type(void)
+{
+    DummyDispatch o = {&dummy_dispatch_vtbl, 1, VT_UI1, FALSE};
+    VARIANT v, vSrc, vDst;
+    HRESULT hres, expected;
+    VARTYPE vt;
+
+    /* In place: the object changes its interface, not its count. */
+    V_VT(&v) = VT_UNKNOWN;
+    V_UNKNOWN(&v) = AS_UNKNOWN(&o);
+    hres = VariantChangeTypeEx(&v, &v, 0x409, 0, VT_DISPATCH);
+    CHANGE_CHECK("change unk(src=src)", v, S_OK, 1, VT_DISPATCH);
+
+    V_VT(&v) = VT_UNKNOWN;
+    V_UNKNOWN(&v) = AS_UNKNOWN(&o);
+    o.ref = 1;
+    VariantInit(&vDst);
+    hres = VariantChangeTypeEx(&vDst, &v, 0x409, 0, VT_UNKNOWN);
+    CHANGE_CHECK("change unk(src,dst)", vDst, S_OK, 2, VT_UNKNOWN);
+
+    for (vt = 0; vt <= 0xFFF; vt++) {
+        V_VT(&vSrc) = VT_UNKNOWN;
+        V_UNKNOWN(&vSrc) = AS_UNKNOWN(&o);
+        VariantInit(&vDst);
+        expected = expected_change(VT_UNKNOWN, vt);
+        hres = VariantChangeTypeEx(&vDst, &vSrc, 0x409, 0, vt);
+        ok(hres == expected, "change unk(badvar): vt %d expected 0x%08lx, got 0x%08lx\n", vt, expected, hres);
+    }
+}
+
+static void test_DISPATCH_change_type(void)
+{
+    DummyDispatch o = {&dummy_dispatch_vtbl, 1, VT_UI1, FALSE};
+    VARIANT v, vDst;
+    HRESULT hres;
+
+    V_VT(&v) = VT_DISPATCH;
+    V_DISPATCH(&v) = AS_DISPATCH(&o);
+    hres = VariantChangeTypeEx(&v, &v, 0x409, 0, VT_UNKNOWN);
+    CHANGE_CHECK("change disp(src=src)", v, S_OK, 1, VT_UNKNOWN);
+
+    V_VT(&v) = VT_DISPATCH;
+    V_DISPATCH(&v) = AS_DISPATCH(&o);
+    o.ref = 1;
+    VariantInit(&vDst);
+    hres = VariantChangeTypeEx(&vDst, &v, 0x409, 0, VT_UNKNOWN);
+    CHANGE_CHECK("change disp(src,dst)", vDst, S_OK, 2, VT_UNKNOWN);
+}
+
+static void test_ERROR_change_type(void)
+{
+    VARIANT vSrc, vDst;
+    HRESULT hres, expected;
+    VARTYPE vt;
+
+    for (vt = 0; vt <= 0xFFF; vt++) {
+        V_VT(&vSrc) = VT_ERROR;
+        V_ERROR(&vSrc) = 1;
+        VariantInit(&vDst);
+        expected = expected_change(VT_ERROR, vt);
+        hres = VariantChangeTypeEx(&vDst, &vSrc, 0x409, 0, vt);
+        ok(hres == expected, "change err: vt %d expected 0x%08lx, got 0x%08lx\n", vt, expected, hres);
+    }
+}
+
+static void test_EMPTY_change_type(void)
+{
+    VARIANT vSrc, vDst;
+    HRESULT hres, expected;
+    VARTYPE vt;
+
+    for (vt = 0; vt <= 0xFFF; vt++) {
+        VariantInit(&vSrc);
+        memset(&vDst, 0, sizeof(vDst));
+        V_VT(&vDst) = VT_EMPTY;
+        expected = expected_change(VT_EMPTY, vt);
+        hres = VariantChangeTypeEx(&vDst, &vSrc, 0x409, 0, vt);
+        ok(hres == expected && (hres != S_OK || V_VT(&vDst) == vt),
+           "change empty: vt %d expected 0x%08lx, got 0x%08lx, vt %d\n", vt, expected, hres, V_VT(&vDst));
+    }
+}
+
+static void test_NULL_change_type(void)
+{
+    VARIANT vSrc, vDst;
+    HRESULT hres, expected;
+    VARTYPE vt;
+
+    for (vt = 0; vt <= 0xFFF; vt++) {
+        VariantInit(&vSrc);
+        V_VT(&vSrc) = VT_NULL;
+        memset(&vDst, 0, sizeof(vDst));
+        V_VT(&vDst) = VT_EMPTY;
+        expected = expected_change(VT_NULL, vt);
+        hres = VariantChangeTypeEx(&vDst, &vSrc, 0x409, 0, vt);
+        ok(hres == expected && (hres != S_OK || V_VT(&vDst) == vt),
+           "change null: vt %d expected 0x%08lx, got 0x%08lx, vt %d\n", vt, expected, hres, V_VT(&vDst));
+    }
+}
+
 void entry_vartype(void)
 {
     oleaut32_module = LoadLibraryA("oleaut32.dll");
@@ -5027,6 +5628,7 @@ void entry_vartype(void)
     test_VarI1FromCy();
     test_VarI1FromDec();
     test_VarI1FromStr();
+    test_VarUI1FromDisp();
     test_I1_copy();
     test_I1_change_type();
 
@@ -5262,4 +5864,25 @@ void entry_vartype(void)
     test_VarBoolFromStr();
     test_BOOL_copy();
     test_BOOL_change_type();
+
+    test_VarBstrFromR4();
+    test_VarBstrFromDate();
+    test_SysStringLen();
+    test_SysStringByteLen();
+    test_SysAllocString();
+    test_SysAllocStringLen();
+    test_SysAllocStringByteLen();
+    test_SysReAllocString();
+    test_SysReAllocStringLen();
+    test_BSTR_copy();
+
+    test_UNKNOWN_clear();
+    test_UNKNOWN_copy();
+    test_UNKNOWN_change_type();
+    test_DISPATCH_clear();
+    test_DISPATCH_copy();
+    test_DISPATCH_change_type();
+    test_ERROR_change_type();
+    test_EMPTY_change_type();
+    test_NULL_change_type();
 }

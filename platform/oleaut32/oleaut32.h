@@ -4,6 +4,8 @@
 #include <windows.h>
 #include <oleauto.h>
 
+#include <string>
+
 static_assert(sizeof(VARIANT) == 16 && sizeof(DECIMAL) == 16 && sizeof(CY) == 8, "automation types");
 static_assert(sizeof(SAFEARRAY) == 24 && sizeof(NUMPARSE) == 24 && sizeof(UDATE) == 18, "automation types");
 
@@ -46,6 +48,13 @@ HRESULT operand_decimal(const VARIANT *v, DECIMAL *out);
 /* The first significant digits of |d| (at most 17) as text, and the power
    of ten of the first; returns the count. */
 int double_digits(double d, int precision, char *digits, int *exponent);
+
+/* ---- formatting ---- */
+/* Whether a format section is a date picture. */
+bool is_date_picture(const OLECHAR *s, size_t len);
+/* Appends a date formatted with a date picture; first_day 1 (Sunday) to 7,
+   0 for the locale's. */
+HRESULT format_date(DATE date, const OLECHAR *s, size_t len, int first_day, std::u16string &out);
 
 /* ---- SAFEARRAY ---- */
 /* VariantChangeTypeEx where the source or the target is an array: the

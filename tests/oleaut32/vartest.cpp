@@ -739,6 +739,314 @@ static void test_VariantTimeToDosDateTime(void)
     }
 }
 
+/* ---- formatting ---- */
+
+typedef HRESULT(WINAPI *VarFormatNumber_fn)(LPVARIANT, int, int, int, int, ULONG, BSTR *);
+typedef HRESULT(WINAPI *VarFormat_fn)(LPVARIANT, LPOLESTR, int, int, ULONG, BSTR *);
+static VarFormatNumber_fn fn_VarFormatNumber;
+static VarFormat_fn fn_VarFormat;
+
+static bool equal_wide(BSTR s, const WCHAR *expected)
+{
+    if (!s)
+        return false;
+    size_t i = 0;
+    for (; expected[i]; i++)
+        if (s[i] != expected[i])
+            return false;
+    return s[i] == 0;
+}
+
+/* Stores the value in the member of the type. */
+static void set_number(VARIANT *v, VARTYPE vt, LONG64 value)
+{
+    v->vt = vt;
+    switch (vt) {
+    case VT_I1:
+        v->cVal = (CHAR)value;
+        break;
+    case VT_UI1:
+        v->bVal = (BYTE)value;
+        break;
+    case VT_I2:
+    case VT_UI2:
+    case VT_BOOL:
+        v->iVal = (SHORT)value;
+        break;
+    case VT_I4:
+    case VT_UI4:
+    case VT_INT:
+    case VT_UINT:
+        v->lVal = (LONG)value;
+        break;
+    case VT_I8:
+    case VT_UI8:
+        v->llVal = value;
+        break;
+    case VT_R4:
+        v->fltVal = (float)value;
+        break;
+    case VT_R8:
+        v->dblVal = (double)value;
+        break;
+    }
+}
+
+static void test_VarFormatNumber(void)
+{
+    static const VARTYPE types[] = {VT_I1, VT_UI1, VT_I2, VT_UI2, VT_I4, VT_UI4, VT_I8, VT_UI8, VT_R4, VT_R8, VT_BOOL};
+    char buffer[8];
+    VARIANT v;
+    BSTR out;
+    HRESULT hres;
+
+    LOOKUP(VarFormatNumber);
+    GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, buffer, sizeof buffer);
+    if (strcmp(buffer, ".")) {
+        trace("Skipping VarFormatNumber tests as decimal separator is '%s'\n", buffer);
+        return;
+    }
+
+    for (VARTYPE vt : types) {
+        if ((vt == VT_I8 || vt == VT_UI8) && !oleaut32_has_i8())
+            continue;
+        VariantInit(&v);
+        set_number(&v, vt, 1);
+        /* A call that writes nothing must not pass on the last text. */
+        out = nullptr;
+        hres = fn_VarFormatNumber(&v, 2, 0, 0, 0, 0, &out);
+        ok(hres == S_OK, "VarFormatNumber (vt %d): returned %8lx\n", vt, hres);
+        if (hres == S_OK) {
+            ok(out && equal_wide(out, u"1.00"), "VarFormatNumber (vt %d): string different\n", vt);
+            SysFreeString(out);
+        }
+    }
+
+    v.vt = VT_BSTR;
+    v.bstrVal = SysAllocString(u"1");
+    out = nullptr;
+    hres = fn_VarFormatNumber(&v, 2, 0, 0, 0, 0, &out);
+    ok(hres == S_OK, "VarFormatNumber (bstr): returned %8lx\n", hres);
+    if (hres == S_OK)
+        ok(out && equal_wide(out, u"1.00"), "VarFormatNumber (bstr): string different\n");
+    SysFreeString(v.bstrVal);
+    SysFreeString(out);
+
+    v.bstrVal = SysAllocString(u"-1");
+    out = nullptr;
+    hres = fn_VarFormatNumber(&v, 2, 0, -1, 0, 0, &out);
+    ok(hres == S_OK, "VarFormatNumber (bstr): returned %8lx\n", hres);
+    if (hres == S_OK)
+        ok(out && equal_wide(out, u"(1.00)"), "VarFormatNumber (-bstr): string different\n");
+    SysFreeString(v.bstrVal);
+    SysFreeString(out);
+}
+
+static BSTR varformat_out;
+static char varformat_text[256];
+static WCHAR varformat_format[256];
+
+/* One VarFormat check.  The text buffer is emptied first, so that a call
+   that writes nothing is not compared with the text of the one before. */
+static void varformat_case(int line, VARTYPE vt, VARTYPE flags, VARIANT *in, const char *format, int first_day,
+                           int first_week, HRESULT expected, const char *expected_text)
+{
+    SysFreeString(varformat_out);
+    varformat_out = nullptr;
+    if (format)
+        MultiByteToWideChar(CP_ACP, 0, format, -1, varformat_format, 256);
+    HRESULT hres = fn_VarFormat(in, format ? varformat_format : nullptr, first_day, first_week, 0, &varformat_out);
+    varformat_text[0] = 0;
+    if (SUCCEEDED(hres))
+        WideCharToMultiByte(CP_ACP, 0, varformat_out, -1, varformat_text, 256, nullptr, nullptr);
+    harness_set_location(__FILE__, line);
+    harness_check(SUCCEEDED(expected) ? hres == expected && !strcmp(varformat_text, expected_text) : hres == expected,
+                  "VT %d|0x%04x Format %s: expected 0x%08lx, '%s', got 0x%08lx, '%s'\n", vt, flags,
+                  format ? format : "<null>", expected, expected_text, hres, varformat_text);
+}
+
+#define VARFMT(vt, flags, in, format, day, week, expected, text)                                                        \
+    varformat_case(__LINE__, vt, flags, in, format, day, week, expected, text)
+
+static const struct {
+    const char *format;
+    const char *one, *zero;
+} varformat_number_cases[] = {
+    {nullptr, "1", "0"},
+    {"", "1", "0"},
+    {"General Number", "1", "0"},
+    {"Percent", "100.00%", "0.00%"},
+    {"Standard", "1.00", "0.00"},
+    {"Scientific", "1.00E+00", "0.00E+00"},
+    {"True/False", "True", "False"},
+    {"On/Off", "On", "Off"},
+    {"Yes/No", "Yes", "No"},
+    {"#", "1", ""},
+    {"##", "1", ""},
+    {"#.#", "1.", "."},
+    {"0", "1", "0"},
+    {"00", "01", "00"},
+    {"0.0", "1.0", "0.0"},
+    {"00\\c\\o\\p\\y", "01copy", "00copy"},
+    {"\"pos\";\"neg\"", "pos", "pos"},
+    {"\"pos\";\"neg\";\"zero\"", "pos", "zero"},
+};
+
+static const struct {
+    double date;
+    const char *format;
+    const char *expected;
+} varformat_date_cases[] = {
+    {0.0, "w", "7"},
+    {0.0, "w", "6"},
+    {0.0, "w", "5"},
+    {0.0, "w", "4"},
+    {0.0, "w", "3"},
+    {0.0, "w", "2"},
+    {0.0, "w", "1"},
+    {2.525, "am/pm", "pm"},
+    {2.525, "AM/PM", "PM"},
+    {2.525, "A/P", "P"},
+    {2.525, "a/p", "p"},
+    {2.525, "q", "1"},
+    {2.525, "d", "1"},
+    {2.525, "dd", "01"},
+    {2.525, "ddd", "Mon"},
+    {2.525, "dddd", "Monday"},
+    {2.525, "mmm", "Jan"},
+    {2.525, "mmmm", "January"},
+    {2.525, "y", "1"},
+    {2.525, "yy", "00"},
+    {2.525, "yyy", "001"},
+    {2.525, "yyyy", "1900"},
+    {2.525, "dd mm yyyy hh:mm:ss", "01 01 1900 12:36:00"},
+    {2.525, "dd mm yyyy mm", "01 01 1900 01"},
+    {2.525, "dd mm yyyy :mm", "01 01 1900 :01"},
+    {2.525, "dd mm yyyy hh:mm", "01 01 1900 12:36"},
+    {2.525, "mm mm", "01 01"},
+    {2.525, "mm :mm:ss", "01 :01:00"},
+    {2.525, "mm :ss:mm", "01 :00:01"},
+    {2.525, "hh:mm :ss:mm", "12:36 :00:01"},
+    {2.525, "hh:dd :mm:mm", "12:01 :01:01"},
+    {2.525, "dd:hh :mm:mm", "01:12 :36:01"},
+    {2.525, "hh :mm:mm", "12 :36:01"},
+    {2.525, "dd :mm:mm", "01 :01:01"},
+    {2.525, "dd :mm:nn", "01 :01:36"},
+    {2.725, "hh:nn:ss A/P", "05:24:00 P"},
+};
+
+static const struct {
+    const char *format;
+    const char *expected;
+} varformat_string_cases[] = {
+    {"", "testing"},
+    {"@", "testing"},
+    {"&", "testing"},
+    {"\\x@\\x@", "xtxesting"},
+    {"\\x&\\x&", "xtxesting"},
+    {"@\\x", "txesting"},
+    {"@@@@@@@@", " testing"},
+    {"@\\x@@@@@@@", " xtesting"},
+    {"&&&&&&&&", "testing"},
+    {"!&&&&&&&", "testing"},
+    {"&&&&&&&!", "testing"},
+    {">&&", "TESTING"},
+    {"<&&", "testing"},
+    {"<&>&", "testing"},
+};
+
+static void test_VarFormat(void)
+{
+    static const VARTYPE types[] = {VT_I1,  VT_I2,  VT_I4,  VT_I8,   VT_INT, VT_UI1,
+                                    VT_UI2, VT_UI4, VT_UI8, VT_UINT, VT_R4,  VT_R8};
+    VARIANT in;
+    VARIANT_BOOL true_value = VARIANT_TRUE, false_value = VARIANT_FALSE;
+    HRESULT hres;
+    int first_day = 0;
+
+    LOOKUP(VarFormat);
+    if (PRIMARYLANGID(LANGIDFROMLCID(GetUserDefaultLCID())) != LANG_ENGLISH) {
+        trace("Skipping VarFormat tests for non english language\n");
+        return;
+    }
+    GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, varformat_text, sizeof varformat_text);
+    if (strcmp(varformat_text, ".")) {
+        trace("Skipping VarFormat tests as decimal separator is '%s'\n", varformat_text);
+        return;
+    }
+    GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_IDIGITS, varformat_text, sizeof varformat_text);
+    if (strcmp(varformat_text, "2")) {
+        trace("Skipping VarFormat tests as decimal places is '%s'\n", varformat_text);
+        return;
+    }
+
+    in.vt = VT_BOOL;
+    in.boolVal = VARIANT_TRUE;
+    VARFMT(VT_BOOL, 0, &in, "True/False", 0, 0, S_OK, "True");
+    in.boolVal = VARIANT_FALSE;
+    VARFMT(VT_BOOL, 0, &in, "True/False", 0, 0, S_OK, "False");
+
+    for (VARTYPE vt : types) {
+        if ((vt == VT_I8 || vt == VT_UI8) && !oleaut32_has_i8())
+            continue;
+        for (const auto &row : varformat_number_cases) {
+            set_number(&in, vt, 1);
+            VARFMT(vt, 0, &in, row.format, 0, 0, S_OK, row.one);
+            set_number(&in, vt, 0);
+            VARFMT(vt, 0, &in, row.format, 0, 0, S_OK, row.zero);
+        }
+        if (vt == VT_I1 || vt == VT_I2 || vt == VT_I4 || vt == VT_I8 || vt == VT_R4 || vt == VT_R8) {
+            set_number(&in, vt, -1);
+            VARFMT(vt, 0, &in, "\"pos\";\"neg\"", 0, 0, S_OK, "neg");
+            set_number(&in, vt, -1);
+            VARFMT(vt, 0, &in, "\"pos\";\"neg\";\"zero\"", 0, 0, S_OK, "neg");
+        }
+    }
+
+    in.vt = VT_BOOL | VT_BYREF;
+    in.pboolVal = &true_value;
+    VARFMT(VT_BOOL, VT_BYREF, &in, "True/False", 0, 0, S_OK, "True");
+    in.pboolVal = &false_value;
+    VARFMT(VT_BOOL, VT_BYREF, &in, "True/False", 0, 0, S_OK, "False");
+
+    for (size_t i = 0; i < sizeof varformat_date_cases / sizeof varformat_date_cases[0]; i++) {
+        first_day = i < 7 ? (int)i + 1 : 0;
+        in.vt = VT_DATE;
+        in.date = varformat_date_cases[i].date;
+        VARFMT(VT_DATE, 0, &in, varformat_date_cases[i].format, first_day, 0, S_OK, varformat_date_cases[i].expected);
+    }
+
+    BSTR testing = SysAllocString(u"testing");
+    for (const auto &c : varformat_string_cases) {
+        in.vt = VT_BSTR;
+        in.bstrVal = testing;
+        VARFMT(VT_BSTR, 0, &in, c.format, first_day, 0, S_OK, c.expected);
+    }
+    SysFreeString(testing);
+
+    in.vt = VT_I1;
+    in.cVal = 1;
+    VARFMT(VT_I1, 0, &in, "<&>&", first_day, 0, S_OK, "1");
+
+    /* The output is out-only: a marker that is no string must be left
+       alone by the call, and is not freed here either. */
+    varformat_out = (BSTR)1;
+    fn_VarFormat(&in, nullptr, 0, 0, 0, &varformat_out);
+    varformat_out = nullptr;
+
+    hres = fn_VarFormat(&in, nullptr, 0, 0, 0, nullptr);
+    ok(hres == E_INVALIDARG, "Null out: expected E_INVALIDARG, got 0x%08lx\n", hres);
+    hres = fn_VarFormat(nullptr, nullptr, 0, 0, 0, &varformat_out);
+    ok(hres == E_INVALIDARG, "Null in: expected E_INVALIDARG, got 0x%08lx\n", hres);
+
+    in.vt = VT_BOOL;
+    in.boolVal = VARIANT_TRUE;
+    VARFMT(VT_BOOL, 0, &in, "", -1, 0, E_INVALIDARG, "");
+    VARFMT(VT_BOOL, 0, &in, "", 8, 0, E_INVALIDARG, "");
+    VARFMT(VT_BOOL, 0, &in, "", 0, -1, E_INVALIDARG, "");
+    VARFMT(VT_BOOL, 0, &in, "", 0, 4, E_INVALIDARG, "");
+}
+
 /* ---- unary operations ---- */
 
 typedef HRESULT(WINAPI *unary_fn)(LPVARIANT, LPVARIANT);
@@ -1674,6 +1982,8 @@ void entry_vartest(void)
     test_VariantTimeToSystemTime();
     test_DosDateTimeToVariantTime();
     test_VariantTimeToDosDateTime();
+    test_VarFormatNumber();
+    test_VarFormat();
     test_VarAbs();
     test_VarNot();
     test_VarSub();

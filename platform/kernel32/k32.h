@@ -293,7 +293,8 @@ int locale_number(const LocaleRecord *rec, LCTYPE type, bool no_override);
 int nls_out(const WCHAR *s, int n, LPWSTR buf, int size);
 int nls_out(const char *s, int n, LPSTR buf, int size);
 
-/* Unicode data (generated into unicode_data.cpp). */
+/* Unicode data (generated into unicode_data.cpp; upcase and downcase are
+   its simple case mappings). */
 /* General category of a UTF-16 unit as the two-letter UCD abbreviation
    packed into 16 bits ('L' << 8 | 'u'); surrogates are "Cs". */
 unsigned short char_category(WCHAR c);
@@ -305,9 +306,13 @@ enum DecompTag : unsigned char { decomp_none, decomp_canonical, decomp_wide, dec
 int char_decomposition(WCHAR c, const WCHAR **seq, DecompTag *tag);
 /* The canonical composite of a pair, or 0. */
 WCHAR char_compose(WCHAR first, WCHAR second);
-/* The character whose wide (or narrow) compatibility form c is, or 0. */
+/* The wide (or narrow) compatibility form of c, or 0. */
 WCHAR char_widen(WCHAR c);
 WCHAR char_narrow(WCHAR c);
+/* The platform's expansion of a ligature (length, 0 for none) and its
+   fold of a compatibility-zone character (0 for none). */
+int char_ligature(WCHAR c, const WCHAR **seq);
+WCHAR char_czone(WCHAR c);
 
 /* Collation: the sort key of a text by the machine's word sort (or string
    sort), with the NORM_ flags; appended to key, ending in a zero byte. */

@@ -126,8 +126,13 @@ static const Settable *settable_of(LCTYPE type)
 
 static bool valid_setting(const Settable &s, k32::wstring_view v)
 {
-    if (v.size() > (size_t)s.max_len || v.find(u'\0') != k32::wstring_view::npos)
+    if (v.size() > (size_t)s.max_len)
         return false;
+    /* No setting holds a control character; a line break would also split
+       the settings file. */
+    for (WCHAR c : v)
+        if (c < 0x20)
+            return false;
     if (s.type == LOCALE_SNATIVEDIGITS && v.size() != 10)
         return false;
     if (s.lo > s.hi)

@@ -1,4 +1,4 @@
-/* String helpers: lengths, copies, case without locale. */
+/* String helpers: lengths, copies, comparison of names without case. */
 #include "k32.h"
 
 size_t k32::wlen(const WCHAR *s)
@@ -7,62 +7,6 @@ size_t k32::wlen(const WCHAR *s)
     while (s[n])
         n++;
     return n;
-}
-
-/* Simple case mapping for the alphabets the machine's code pages show:
-   Latin-1, Latin Extended-A, Greek and Cyrillic. */
-WCHAR k32::upcase(WCHAR c)
-{
-    if (c < 0x80)
-        return (c >= 'a' && c <= 'z') ? c - 0x20 : c;
-    if ((c >= 0xe0 && c <= 0xfe && c != 0xf7))
-        return c - 0x20;
-    if (c == 0xff)
-        return 0x178;
-    if (c >= 0x100 && c <= 0x17f) {
-        if (c == 0x131 || c == 0x138 || c == 0x149 || c == 0x17f)
-            return c;
-        bool odd_lower = (c >= 0x100 && c <= 0x137) || (c >= 0x14a && c <= 0x177);
-        if (odd_lower)
-            return (c & 1) ? c - 1 : c;
-        return (c & 1) ? c : c - 1; /* 0x139-0x148 and 0x179-0x17e pair even lower */
-    }
-    if (c >= 0x3b1 && c <= 0x3cb && c != 0x3c2)
-        return c - 0x20;
-    if (c >= 0x430 && c <= 0x44f)
-        return c - 0x20;
-    if (c >= 0x450 && c <= 0x45f)
-        return c - 0x50;
-    if (c == 0x192)
-        return 0x191;
-    return c;
-}
-
-WCHAR k32::downcase(WCHAR c)
-{
-    if (c < 0x80)
-        return (c >= 'A' && c <= 'Z') ? c + 0x20 : c;
-    if (c >= 0xc0 && c <= 0xde && c != 0xd7)
-        return c + 0x20;
-    if (c == 0x178)
-        return 0xff;
-    if (c >= 0x100 && c <= 0x17f) {
-        if (c == 0x130 || c == 0x138 || c == 0x149 || c == 0x17f)
-            return c;
-        bool even_upper = (c >= 0x100 && c <= 0x137) || (c >= 0x14a && c <= 0x177);
-        if (even_upper)
-            return (c & 1) ? c : c + 1;
-        return (c & 1) ? c + 1 : c;
-    }
-    if (c >= 0x391 && c <= 0x3ab && c != 0x3a2)
-        return c + 0x20;
-    if (c >= 0x410 && c <= 0x42f)
-        return c + 0x20;
-    if (c >= 0x400 && c <= 0x40f)
-        return c + 0x50;
-    if (c == 0x191)
-        return 0x192;
-    return c;
 }
 
 int k32::compare_nocase(wstring_view a, wstring_view b)
@@ -156,36 +100,4 @@ LPWSTR WINAPI lstrcatW(LPWSTR d, LPCWSTR s)
         return nullptr;
     lstrcpyW(d + k32::wlen(d), s);
     return d;
-}
-
-/* Comparisons by character value; the locale's word sort replaces these
-   where the machine's collation matters. */
-int WINAPI lstrcmpA(LPCSTR a, LPCSTR b)
-{
-    if (!a || !b)
-        return a == b ? 0 : a ? 1 : -1;
-    k32::wstring x = k32::ansi_to_wide(a), y = k32::ansi_to_wide(b);
-    return x.compare(y) < 0 ? -1 : x == y ? 0 : 1;
-}
-
-int WINAPI lstrcmpW(LPCWSTR a, LPCWSTR b)
-{
-    if (!a || !b)
-        return a == b ? 0 : a ? 1 : -1;
-    k32::wstring_view x(a), y(b);
-    return x.compare(y) < 0 ? -1 : x == y ? 0 : 1;
-}
-
-int WINAPI lstrcmpiA(LPCSTR a, LPCSTR b)
-{
-    if (!a || !b)
-        return a == b ? 0 : a ? 1 : -1;
-    return k32::compare_nocase(k32::ansi_to_wide(a), k32::ansi_to_wide(b));
-}
-
-int WINAPI lstrcmpiW(LPCWSTR a, LPCWSTR b)
-{
-    if (!a || !b)
-        return a == b ? 0 : a ? 1 : -1;
-    return k32::compare_nocase(a, b);
 }

@@ -3,9 +3,11 @@
 
 void entry_atom(void);
 void entry_generated(void);
+void entry_locale(void);
 
 const harness_test_entry test_table[] = {
     {"atom", entry_atom},
     {"generated", entry_generated},
+    {"locale", entry_locale},
     {nullptr, nullptr},
 };

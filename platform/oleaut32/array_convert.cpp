@@ -33,13 +33,3 @@ HRESULT oa::change_array_type(VARIANTARG *dst, const VARIANTARG *src, VARTYPE vt
     *dst = tmp;
     return S_OK;
 }
-
-/* Stands in until the library's conversions provide the real function,
-   which then routes array variants here. */
-extern "C" __attribute__((weak)) HRESULT STDAPICALLTYPE VariantChangeTypeEx(VARIANTARG *dst, const VARIANTARG *src, LCID,
-                                                                             USHORT, VARTYPE vt)
-{
-    if (!dst || !src)
-        return E_INVALIDARG;
-    return oa::change_array_type(dst, src, vt);
-}

@@ -4,6 +4,8 @@
 #include <windows.h>
 #include <oleauto.h>
 
+#include <string>
+
 static_assert(sizeof(VARIANT) == 16 && sizeof(DECIMAL) == 16 && sizeof(CY) == 8, "automation types");
 static_assert(sizeof(SAFEARRAY) == 24 && sizeof(NUMPARSE) == 24 && sizeof(UDATE) == 18, "automation types");
 
@@ -35,11 +37,24 @@ enum class Rounding { half_even, toward_zero, down };
 /* A DECIMAL with at most scale decimal places. */
 HRESULT round_decimal(const DECIMAL *in, int scale, Rounding mode, DECIMAL *out);
 HRESULT decimal_to_i8(const DECIMAL *d, LONG64 *out);
+/* a + b, or a - b, exact where 96 bits and 28 places hold it. */
+HRESULT decimal_add(const DECIMAL *a, const DECIMAL *b, bool subtract, DECIMAL *out);
 double decimal_to_r8(const DECIMAL *d);
 /* The value of a scalar variant (no flag bits) as an integer, rounded
    halves to even, or as a double; DISP_E_TYPEMISMATCH for what has none. */
 HRESULT operand_i8(const VARIANT *v, LONG64 *out);
 HRESULT operand_r8(const VARIANT *v, double *out);
+HRESULT operand_decimal(const VARIANT *v, DECIMAL *out);
+/* The first significant digits of |d| (at most 17) as text, and the power
+   of ten of the first; returns the count. */
+int double_digits(double d, int precision, char *digits, int *exponent);
+
+/* ---- formatting ---- */
+/* Whether a format section is a date picture. */
+bool is_date_picture(const OLECHAR *s, size_t len);
+/* Appends a date formatted with a date picture; first_day 1 (Sunday) to 7,
+   0 for the locale's. */
+HRESULT format_date(DATE date, const OLECHAR *s, size_t len, int first_day, std::u16string &out);
 
 /* ---- SAFEARRAY ---- */
 /* VariantChangeTypeEx where the source or the target is an array: the

@@ -739,6 +739,314 @@ static void test_VariantTimeToDosDateTime(void)
     }
 }
 
+/* ---- formatting ---- */
+
+typedef HRESULT(WINAPI *VarFormatNumber_fn)(LPVARIANT, int, int, int, int, ULONG, BSTR *);
+typedef HRESULT(WINAPI *VarFormat_fn)(LPVARIANT, LPOLESTR, int, int, ULONG, BSTR *);
+static VarFormatNumber_fn fn_VarFormatNumber;
+static VarFormat_fn fn_VarFormat;
+
+static bool equal_wide(BSTR s, const WCHAR *expected)
+{
+    if (!s)
+        return false;
+    size_t i = 0;
+    for (; expected[i]; i++)
+        if (s[i] != expected[i])
+            return false;
+    return s[i] == 0;
+}
+
+/* Stores the value in the member of the type. */
+static void set_number(VARIANT *v, VARTYPE vt, LONG64 value)
+{
+    v->vt = vt;
+    switch (vt) {
+    case VT_I1:
+        v->cVal = (CHAR)value;
+        break;
+    case VT_UI1:
+        v->bVal = (BYTE)value;
+        break;
+    case VT_I2:
+    case VT_UI2:
+    case VT_BOOL:
+        v->iVal = (SHORT)value;
+        break;
+    case VT_I4:
+    case VT_UI4:
+    case VT_INT:
+    case VT_UINT:
+        v->lVal = (LONG)value;
+        break;
+    case VT_I8:
+    case VT_UI8:
+        v->llVal = value;
+        break;
+    case VT_R4:
+        v->fltVal = (float)value;
+        break;
+    case VT_R8:
+        v->dblVal = (double)value;
+        break;
+    }
+}
+
+static void test_VarFormatNumber(void)
+{
+    static const VARTYPE types[] = {VT_I1, VT_UI1, VT_I2, VT_UI2, VT_I4, VT_UI4, VT_I8, VT_UI8, VT_R4, VT_R8, VT_BOOL};
+    char buffer[8];
+    VARIANT v;
+    BSTR out;
+    HRESULT hres;
+
+    LOOKUP(VarFormatNumber);
+    GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, buffer, sizeof buffer);
+    if (strcmp(buffer, ".")) {
+        trace("Skipping VarFormatNumber tests as decimal separator is '%s'\n", buffer);
+        return;
+    }
+
+    for (VARTYPE vt : types) {
+        if ((vt == VT_I8 || vt == VT_UI8) && !oleaut32_has_i8())
+            continue;
+        VariantInit(&v);
+        set_number(&v, vt, 1);
+        /* A call that writes nothing must not pass on the last text. */
+        out = nullptr;
+        hres = fn_VarFormatNumber(&v, 2, 0, 0, 0, 0, &out);
+        ok(hres == S_OK, "VarFormatNumber (vt %d): returned %8lx\n", vt, hres);
+        if (hres == S_OK) {
+            ok(out && equal_wide(out, u"1.00"), "VarFormatNumber (vt %d): string different\n", vt);
+            SysFreeString(out);
+        }
+    }
+
+    v.vt = VT_BSTR;
+    v.bstrVal = SysAllocString(u"1");
+    out = nullptr;
+    hres = fn_VarFormatNumber(&v, 2, 0, 0, 0, 0, &out);
+    ok(hres == S_OK, "VarFormatNumber (bstr): returned %8lx\n", hres);
+    if (hres == S_OK)
+        ok(out && equal_wide(out, u"1.00"), "VarFormatNumber (bstr): string different\n");
+    SysFreeString(v.bstrVal);
+    SysFreeString(out);
+
+    v.bstrVal = SysAllocString(u"-1");
+    out = nullptr;
+    hres = fn_VarFormatNumber(&v, 2, 0, -1, 0, 0, &out);
+    ok(hres == S_OK, "VarFormatNumber (bstr): returned %8lx\n", hres);
+    if (hres == S_OK)
+        ok(out && equal_wide(out, u"(1.00)"), "VarFormatNumber (-bstr): string different\n");
+    SysFreeString(v.bstrVal);
+    SysFreeString(out);
+}
+
+static BSTR varformat_out;
+static char varformat_text[256];
+static WCHAR varformat_format[256];
+
+/* One VarFormat check.  The text buffer is emptied first, so that a call
+   that writes nothing is not compared with the text of the one before. */
+static void varformat_case(int line, VARTYPE vt, VARTYPE flags, VARIANT *in, const char *format, int first_day,
+                           int first_week, HRESULT expected, const char *expected_text)
+{
+    SysFreeString(varformat_out);
+    varformat_out = nullptr;
+    if (format)
+        MultiByteToWideChar(CP_ACP, 0, format, -1, varformat_format, 256);
+    HRESULT hres = fn_VarFormat(in, format ? varformat_format : nullptr, first_day, first_week, 0, &varformat_out);
+    varformat_text[0] = 0;
+    if (SUCCEEDED(hres))
+        WideCharToMultiByte(CP_ACP, 0, varformat_out, -1, varformat_text, 256, nullptr, nullptr);
+    harness_set_location(__FILE__, line);
+    harness_check(SUCCEEDED(expected) ? hres == expected && !strcmp(varformat_text, expected_text) : hres == expected,
+                  "VT %d|0x%04x Format %s: expected 0x%08lx, '%s', got 0x%08lx, '%s'\n", vt, flags,
+                  format ? format : "<null>", expected, expected_text, hres, varformat_text);
+}
+
+#define VARFMT(vt, flags, in, format, day, week, expected, text)                                                        \
+    varformat_case(__LINE__, vt, flags, in, format, day, week, expected, text)
+
+static const struct {
+    const char *format;
+    const char *one, *zero;
+} varformat_number_cases[] = {
+    {nullptr, "1", "0"},
+    {"", "1", "0"},
+    {"General Number", "1", "0"},
+    {"Percent", "100.00%", "0.00%"},
+    {"Standard", "1.00", "0.00"},
+    {"Scientific", "1.00E+00", "0.00E+00"},
+    {"True/False", "True", "False"},
+    {"On/Off", "On", "Off"},
+    {"Yes/No", "Yes", "No"},
+    {"#", "1", ""},
+    {"##", "1", ""},
+    {"#.#", "1.", "."},
+    {"0", "1", "0"},
+    {"00", "01", "00"},
+    {"0.0", "1.0", "0.0"},
+    {"00\\c\\o\\p\\y", "01copy", "00copy"},
+    {"\"pos\";\"neg\"", "pos", "pos"},
+    {"\"pos\";\"neg\";\"zero\"", "pos", "zero"},
+};
+
+static const struct {
+    double date;
+    const char *format;
+    const char *expected;
+} varformat_date_cases[] = {
+    {0.0, "w", "7"},
+    {0.0, "w", "6"},
+    {0.0, "w", "5"},
+    {0.0, "w", "4"},
+    {0.0, "w", "3"},
+    {0.0, "w", "2"},
+    {0.0, "w", "1"},
+    {2.525, "am/pm", "pm"},
+    {2.525, "AM/PM", "PM"},
+    {2.525, "A/P", "P"},
+    {2.525, "a/p", "p"},
+    {2.525, "q", "1"},
+    {2.525, "d", "1"},
+    {2.525, "dd", "01"},
+    {2.525, "ddd", "Mon"},
+    {2.525, "dddd", "Monday"},
+    {2.525, "mmm", "Jan"},
+    {2.525, "mmmm", "January"},
+    {2.525, "y", "1"},
+    {2.525, "yy", "00"},
+    {2.525, "yyy", "001"},
+    {2.525, "yyyy", "1900"},
+    {2.525, "dd mm yyyy hh:mm:ss", "01 01 1900 12:36:00"},
+    {2.525, "dd mm yyyy mm", "01 01 1900 01"},
+    {2.525, "dd mm yyyy :mm", "01 01 1900 :01"},
+    {2.525, "dd mm yyyy hh:mm", "01 01 1900 12:36"},
+    {2.525, "mm mm", "01 01"},
+    {2.525, "mm :mm:ss", "01 :01:00"},
+    {2.525, "mm :ss:mm", "01 :00:01"},
+    {2.525, "hh:mm :ss:mm", "12:36 :00:01"},
+    {2.525, "hh:dd :mm:mm", "12:01 :01:01"},
+    {2.525, "dd:hh :mm:mm", "01:12 :36:01"},
+    {2.525, "hh :mm:mm", "12 :36:01"},
+    {2.525, "dd :mm:mm", "01 :01:01"},
+    {2.525, "dd :mm:nn", "01 :01:36"},
+    {2.725, "hh:nn:ss A/P", "05:24:00 P"},
+};
+
+static const struct {
+    const char *format;
+    const char *expected;
+} varformat_string_cases[] = {
+    {"", "testing"},
+    {"@", "testing"},
+    {"&", "testing"},
+    {"\\x@\\x@", "xtxesting"},
+    {"\\x&\\x&", "xtxesting"},
+    {"@\\x", "txesting"},
+    {"@@@@@@@@", " testing"},
+    {"@\\x@@@@@@@", " xtesting"},
+    {"&&&&&&&&", "testing"},
+    {"!&&&&&&&", "testing"},
+    {"&&&&&&&!", "testing"},
+    {">&&", "TESTING"},
+    {"<&&", "testing"},
+    {"<&>&", "testing"},
+};
+
+static void test_VarFormat(void)
+{
+    static const VARTYPE types[] = {VT_I1,  VT_I2,  VT_I4,  VT_I8,   VT_INT, VT_UI1,
+                                    VT_UI2, VT_UI4, VT_UI8, VT_UINT, VT_R4,  VT_R8};
+    VARIANT in;
+    VARIANT_BOOL true_value = VARIANT_TRUE, false_value = VARIANT_FALSE;
+    HRESULT hres;
+    int first_day = 0;
+
+    LOOKUP(VarFormat);
+    if (PRIMARYLANGID(LANGIDFROMLCID(GetUserDefaultLCID())) != LANG_ENGLISH) {
+        trace("Skipping VarFormat tests for non english language\n");
+        return;
+    }
+    GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, varformat_text, sizeof varformat_text);
+    if (strcmp(varformat_text, ".")) {
+        trace("Skipping VarFormat tests as decimal separator is '%s'\n", varformat_text);
+        return;
+    }
+    GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_IDIGITS, varformat_text, sizeof varformat_text);
+    if (strcmp(varformat_text, "2")) {
+        trace("Skipping VarFormat tests as decimal places is '%s'\n", varformat_text);
+        return;
+    }
+
+    in.vt = VT_BOOL;
+    in.boolVal = VARIANT_TRUE;
+    VARFMT(VT_BOOL, 0, &in, "True/False", 0, 0, S_OK, "True");
+    in.boolVal = VARIANT_FALSE;
+    VARFMT(VT_BOOL, 0, &in, "True/False", 0, 0, S_OK, "False");
+
+    for (VARTYPE vt : types) {
+        if ((vt == VT_I8 || vt == VT_UI8) && !oleaut32_has_i8())
+            continue;
+        for (const auto &row : varformat_number_cases) {
+            set_number(&in, vt, 1);
+            VARFMT(vt, 0, &in, row.format, 0, 0, S_OK, row.one);
+            set_number(&in, vt, 0);
+            VARFMT(vt, 0, &in, row.format, 0, 0, S_OK, row.zero);
+        }
+        if (vt == VT_I1 || vt == VT_I2 || vt == VT_I4 || vt == VT_I8 || vt == VT_R4 || vt == VT_R8) {
+            set_number(&in, vt, -1);
+            VARFMT(vt, 0, &in, "\"pos\";\"neg\"", 0, 0, S_OK, "neg");
+            set_number(&in, vt, -1);
+            VARFMT(vt, 0, &in, "\"pos\";\"neg\";\"zero\"", 0, 0, S_OK, "neg");
+        }
+    }
+
+    in.vt = VT_BOOL | VT_BYREF;
+    in.pboolVal = &true_value;
+    VARFMT(VT_BOOL, VT_BYREF, &in, "True/False", 0, 0, S_OK, "True");
+    in.pboolVal = &false_value;
+    VARFMT(VT_BOOL, VT_BYREF, &in, "True/False", 0, 0, S_OK, "False");
+
+    for (size_t i = 0; i < sizeof varformat_date_cases / sizeof varformat_date_cases[0]; i++) {
+        first_day = i < 7 ? (int)i + 1 : 0;
+        in.vt = VT_DATE;
+        in.date = varformat_date_cases[i].date;
+        VARFMT(VT_DATE, 0, &in, varformat_date_cases[i].format, first_day, 0, S_OK, varformat_date_cases[i].expected);
+    }
+
+    BSTR testing = SysAllocString(u"testing");
+    for (const auto &c : varformat_string_cases) {
+        in.vt = VT_BSTR;
+        in.bstrVal = testing;
+        VARFMT(VT_BSTR, 0, &in, c.format, first_day, 0, S_OK, c.expected);
+    }
+    SysFreeString(testing);
+
+    in.vt = VT_I1;
+    in.cVal = 1;
+    VARFMT(VT_I1, 0, &in, "<&>&", first_day, 0, S_OK, "1");
+
+    /* The output is out-only: a marker that is no string must be left
+       alone by the call, and is not freed here either. */
+    varformat_out = (BSTR)1;
+    fn_VarFormat(&in, nullptr, 0, 0, 0, &varformat_out);
+    varformat_out = nullptr;
+
+    hres = fn_VarFormat(&in, nullptr, 0, 0, 0, nullptr);
+    ok(hres == E_INVALIDARG, "Null out: expected E_INVALIDARG, got 0x%08lx\n", hres);
+    hres = fn_VarFormat(nullptr, nullptr, 0, 0, 0, &varformat_out);
+    ok(hres == E_INVALIDARG, "Null in: expected E_INVALIDARG, got 0x%08lx\n", hres);
+
+    in.vt = VT_BOOL;
+    in.boolVal = VARIANT_TRUE;
+    VARFMT(VT_BOOL, 0, &in, "", -1, 0, E_INVALIDARG, "");
+    VARFMT(VT_BOOL, 0, &in, "", 8, 0, E_INVALIDARG, "");
+    VARFMT(VT_BOOL, 0, &in, "", 0, -1, E_INVALIDARG, "");
+    VARFMT(VT_BOOL, 0, &in, "", 0, 4, E_INVALIDARG, "");
+}
+
 /* ---- unary operations ---- */
 
 typedef HRESULT(WINAPI *unary_fn)(LPVARIANT, LPVARIANT);
@@ -1158,6 +1466,507 @@ static void test_VarRound(void)
     ok(hres == S_OK && dst.vt == VT_CY && dst.cyVal.int64 == 10000, "VarRound: VT_CY wrong, hres=0x%lX\n", hres);
 }
 
+/* ---- subtraction and modulus ---- */
+
+typedef HRESULT(WINAPI *binary_fn)(LPVARIANT, LPVARIANT, LPVARIANT);
+typedef binary_fn VarSub_fn, VarMod_fn, VarXor_fn, VarEqv_fn;
+static VarSub_fn fn_VarSub;
+static VarMod_fn fn_VarMod;
+static VarXor_fn fn_VarXor;
+static VarEqv_fn fn_VarEqv;
+
+static void test_VarSub(void)
+{
+    VARIANT left, right, result;
+    HRESULT hres;
+
+    LOOKUP(VarSub);
+    left.vt = VT_DATE;
+    left.date = 200000.0;
+    right.vt = VT_DATE;
+    right.date = 100000.0;
+    hres = fn_VarSub(&left, &right, &result);
+    ok(hres == S_OK, "VarSub of VT_DATE - VT_DATE failed with %lx\n", hres);
+    ok(result.vt == VT_R8, "VarSub of VT_DATE - VT_DATE returned vt 0x%x\n", result.vt);
+    ok(result.dblVal > 99999.9 && result.dblVal < 100000.1,
+       "VarSub of VT_DATE - VT_DATE  should return 100000.0, but returned %g\n", result.dblVal);
+}
+
+/* Sets a VarMod operand of block 1: the value in the member of its type. */
+static void set_mod_operand(VARIANT *v, VARTYPE vt, int value)
+{
+    v->vt = vt;
+    switch (vt) {
+    case VT_BOOL:
+    case VT_I2:
+        v->iVal = (SHORT)value;
+        break;
+    case VT_I1:
+        v->cVal = (CHAR)value;
+        break;
+    case VT_UI1:
+        v->bVal = (BYTE)value;
+        break;
+    case VT_UI2:
+        v->uiVal = (USHORT)value;
+        break;
+    case VT_R4:
+        v->fltVal = (float)value;
+        break;
+    case VT_R8:
+    case VT_DATE:
+        v->dblVal = value;
+        break;
+    case VT_I8:
+        v->llVal = value;
+        break;
+    default:
+        v->lVal = value;
+    }
+}
+
+/* The result's value read through the member of type vt. */
+static LONG64 mod_value(const VARIANT *v, VARTYPE vt)
+{
+    switch (vt) {
+    case VT_I2:
+        return v->iVal;
+    case VT_UI1:
+        return v->bVal;
+    case VT_I8:
+        return v->llVal;
+    }
+    return v->lVal;
+}
+
+/* One VarMod value check: the result is zeroed first. */
+static void mod_case(VARIANT *left, VARIANT *right, VARIANT *result, HRESULT expected, VARTYPE vt, LONG64 value)
+{
+    memset(result, 0, sizeof *result);
+    HRESULT hres = fn_VarMod(left, right, result);
+    LONG64 got = mod_value(result, vt);
+    ok(hres == expected && result->vt == vt && got == value, "VarMod: expected 0x%lx,%d(%s),%d, got 0x%lX,%d(%s),%d\n",
+       expected, vt, vt_name(vt), (int)value, hres, result->vt, vt_name(result->vt), (int)got);
+}
+
+/* The second form: the result as the caller left it. */
+static void mod_case_kept(VARIANT *left, VARIANT *right, VARIANT *result, HRESULT expected, VARTYPE vt, LONG value)
+{
+    HRESULT hres = fn_VarMod(left, right, result);
+    ok(hres == expected && result->vt == vt && result->lVal == value, "VarMod: expected 0x%lx,%d,%d, got 0x%lX,%d,%ld\n",
+       expected, vt, (int)value, hres, result->vt, result->lVal);
+}
+
+static bool mod_valid(int t)
+{
+    return (t >= VT_EMPTY && t <= VT_DATE) || t == VT_BOOL || (t >= VT_I1 && t <= VT_UINT);
+}
+
+static bool mod_listed(int t)
+{
+    return mod_valid(t) || t == VT_ERROR || t == VT_VARIANT || t == VT_UNKNOWN || t == VT_DECIMAL || t == VT_RECORD;
+}
+
+static HRESULT mod_expected(int l, int r)
+{
+    if (l == VT_I8 && r == VT_INT)
+        return DISP_E_TYPEMISMATCH;
+    if (l == VT_INT && r == VT_I8)
+        return DISP_E_TYPEMISMATCH;
+    if (l == VT_EMPTY && r == VT_NULL)
+        return S_OK;
+    if (l == VT_NULL && r == VT_EMPTY)
+        return S_OK;
+    if (l == VT_EMPTY && r == VT_CY)
+        return S_OK;
+    if (l == VT_EMPTY && r == VT_RECORD)
+        return DISP_E_TYPEMISMATCH;
+    if (r == VT_EMPTY && mod_valid(l))
+        return DISP_E_DIVBYZERO;
+    if (l == VT_ERROR)
+        return DISP_E_TYPEMISMATCH;
+    if (r == VT_ERROR && mod_valid(l))
+        return DISP_E_TYPEMISMATCH;
+    if (l == VT_NULL && r == VT_NULL)
+        return S_OK;
+    if (l == VT_VARIANT)
+        return DISP_E_TYPEMISMATCH;
+    if (r == VT_VARIANT && mod_valid(l))
+        return DISP_E_TYPEMISMATCH;
+    if (l == VT_NULL && r == VT_RECORD)
+        return DISP_E_TYPEMISMATCH;
+    if (l == VT_NULL && r == VT_DECIMAL)
+        return E_INVALIDARG;
+    if (l == VT_UNKNOWN)
+        return DISP_E_TYPEMISMATCH;
+    if (r == VT_UNKNOWN && mod_valid(l))
+        return DISP_E_TYPEMISMATCH;
+    if (l == VT_NULL && mod_listed(r))
+        return S_OK;
+    if (l == VT_DECIMAL)
+        return E_INVALIDARG;
+    if (r == VT_DECIMAL && mod_valid(l))
+        return E_INVALIDARG;
+    if (l == VT_RECORD)
+        return DISP_E_TYPEMISMATCH;
+    if (r == VT_RECORD && mod_valid(l))
+        return DISP_E_TYPEMISMATCH;
+    if (!mod_listed(l) || !mod_listed(r))
+        return DISP_E_BADVARTYPE;
+    return S_OK;
+}
+
+/* Sets a sweep operand; other types keep the upper bytes of their value. */
+static void set_sweep_operand(VARIANT *v, int vt, LONG64 cy)
+{
+    v->vt = (VARTYPE)vt;
+    switch (vt) {
+    case VT_CY:
+        v->cyVal.int64 = cy;
+        break;
+    case VT_R4:
+        v->fltVal = 100.0f;
+        break;
+    case VT_R8:
+        v->dblVal = 100.0;
+        break;
+    case VT_UI8:
+        v->ullVal = 100;
+        break;
+    case VT_DATE:
+        v->date = 1000.0;
+        break;
+    default:
+        v->lVal = 10000;
+    }
+}
+
+static void test_VarMod(void)
+{
+    static const VARTYPE rights[] = {VT_BOOL, VT_I1, VT_UI1, VT_I2, VT_UI2, VT_I4, VT_UI4, VT_R4, VT_R8, VT_I8};
+    static const struct {
+        VARTYPE left;
+        VARTYPE results[10];
+    } block1[] = {
+        {VT_I1, {VT_I4, VT_I4, VT_I4, VT_I4, VT_I4, VT_I4, VT_I4, VT_I4, VT_I4, VT_I8}},
+        {VT_UI1, {VT_I2, VT_I4, VT_UI1, VT_I2, VT_I4, VT_I4, VT_I4, VT_I4, VT_I4, VT_I8}},
+        {VT_I2, {VT_I2, VT_I4, VT_I2, VT_I2, VT_I4, VT_I4, VT_I4, VT_I4, VT_I4, VT_I8}},
+        {VT_I4, {VT_I4, VT_I4, VT_I4, VT_I4, VT_I4, VT_I4, VT_I4, VT_I4, VT_I4, VT_I8}},
+        {VT_UI4, {VT_I4, VT_I4, VT_I4, VT_I4, VT_I4, VT_I4, VT_I4, VT_I4, VT_I4, VT_I8}},
+        {VT_R4, {VT_I4, VT_I4, VT_I4, VT_I4, VT_I4, VT_I4, VT_I4, VT_I4, VT_I4, VT_I8}},
+        {VT_R8, {VT_I4, VT_I4, VT_I4, VT_I4, VT_I4, VT_I4, VT_I4, VT_I4, VT_I4, VT_I8}},
+        {VT_I8, {VT_I8, VT_I8, VT_I8, VT_I8, VT_I8, VT_I8, VT_I8, VT_I8, VT_I8, VT_I8}},
+    };
+    static const VARTYPE rights_date[] = {VT_BOOL, VT_I1, VT_UI1, VT_I2, VT_UI2, VT_I4,
+                                          VT_UI4,  VT_R4, VT_R8,  VT_I8, VT_DATE};
+    static const struct {
+        VARTYPE left;
+        VARTYPE results[11];
+    } block1_date[] = {
+        {VT_BOOL, {VT_I2, VT_I4, VT_I2, VT_I2, VT_I4, VT_I4, VT_I4, VT_I4, VT_I4, VT_I8, VT_I4}},
+        {VT_DATE, {VT_I4, VT_I4, VT_I4, VT_I4, VT_I4, VT_I4, VT_I4, VT_I4, VT_I4, VT_I8, VT_I4}},
+    };
+    VARIANT left, right, result;
+    HRESULT hres;
+
+    LOOKUP(VarMod);
+    memset(&left, 0, sizeof left);
+    memset(&right, 0, sizeof right);
+
+    for (const auto &row : block1)
+        for (int i = 0; i < 10; i++) {
+            set_mod_operand(&left, row.left, 100);
+            set_mod_operand(&right, rights[i], 10);
+            mod_case(&left, &right, &result, S_OK, row.results[i], 0);
+        }
+    set_mod_operand(&left, VT_INT, 100);
+    set_mod_operand(&right, VT_INT, 10);
+    mod_case(&left, &right, &result, S_OK, VT_I4, 0);
+    set_mod_operand(&right, VT_UINT, 10);
+    mod_case(&left, &right, &result, S_OK, VT_I4, 0);
+    for (const auto &row : block1_date)
+        for (int i = 0; i < 11; i++) {
+            set_mod_operand(&left, row.left, 100);
+            set_mod_operand(&right, rights_date[i], 10);
+            mod_case(&left, &right, &result, S_OK, row.results[i], 0);
+        }
+
+    BSTR left_string = SysAllocString(u"125"), right_string = SysAllocString(u"10");
+    left.vt = VT_BSTR;
+    left.bstrVal = left_string;
+    right.vt = VT_BSTR;
+    right.bstrVal = right_string;
+    mod_case(&left, &right, &result, S_OK, VT_I4, 5);
+    static const VARTYPE string_rights[] = {VT_I1, VT_I2, VT_I4, VT_R4, VT_R8, VT_I8};
+    for (VARTYPE vt : string_rights) {
+        set_mod_operand(&right, vt, 10);
+        mod_case(&left, &right, &result, S_OK, vt == VT_I8 ? VT_I8 : VT_I4, 5);
+    }
+    set_mod_operand(&left, VT_I4, 125);
+    right.vt = VT_BSTR;
+    right.bstrVal = right_string;
+    mod_case(&left, &right, &result, S_OK, VT_I4, 5);
+
+    for (int l = 0; l < VT_TYPEMASK; l++) {
+        if (l == VT_BSTR || l == VT_DISPATCH)
+            continue;
+        for (int r = 0; r < VT_TYPEMASK; r++) {
+            if (r == VT_BSTR || r == VT_DISPATCH)
+                continue;
+            HRESULT expected = mod_expected(l, r);
+            set_sweep_operand(&left, l, 1000000);
+            set_sweep_operand(&right, r, 10000);
+            hres = fn_VarMod(&left, &right, &result);
+            ok(hres == expected, "VarMod: expected 0x%lx, got 0x%lX for l type of %d, r type of %d,\n", expected, hres,
+               l, r);
+        }
+    }
+
+    /* Fixed cases: left 100 and right 10 unless said. */
+    auto i4 = [](VARIANT *v, VARTYPE vt, LONG value) {
+        v->vt = vt;
+        v->lVal = value;
+    };
+    i4(&left, VT_I4, -1);
+    i4(&right, VT_I4, -1);
+    mod_case(&left, &right, &result, S_OK, VT_I4, 0);
+    i4(&left, VT_I4, 100);
+    i4(&right, VT_I4, 0);
+    mod_case(&left, &right, &result, DISP_E_DIVBYZERO, VT_EMPTY, 0);
+    i4(&left, VT_I4, 0);
+    i4(&right, VT_I4, 10);
+    mod_case(&left, &right, &result, S_OK, VT_I4, 0);
+    i4(&left, VT_I4, 100);
+    i4(&right, VT_EMPTY, 10);
+    mod_case(&left, &right, &result, DISP_E_DIVBYZERO, VT_EMPTY, 0);
+    i4(&left, VT_EMPTY, 100);
+    i4(&right, VT_I4, 10);
+    mod_case(&left, &right, &result, S_OK, VT_I4, 0);
+    i4(&left, VT_NULL, 125);
+    i4(&right, VT_I4, 10);
+    mod_case(&left, &right, &result, S_OK, VT_NULL, 0);
+    i4(&left, VT_I4, 100);
+    i4(&right, VT_NULL, 10);
+    mod_case(&left, &right, &result, S_OK, VT_NULL, 0);
+    i4(&left, VT_VOID, 100);
+    i4(&right, VT_I4, 10);
+    mod_case(&left, &right, &result, DISP_E_BADVARTYPE, VT_EMPTY, 0);
+    i4(&left, VT_I4, 100);
+    i4(&right, VT_VOID, 10);
+    mod_case(&left, &right, &result, DISP_E_BADVARTYPE, VT_EMPTY, 0);
+    i4(&left, VT_NULL, 100);
+    i4(&right, VT_VOID, 10);
+    mod_case(&left, &right, &result, DISP_E_BADVARTYPE, VT_EMPTY, 0);
+    i4(&left, VT_VOID, 100);
+    i4(&right, VT_NULL, 10);
+    mod_case(&left, &right, &result, DISP_E_BADVARTYPE, VT_EMPTY, 0);
+
+    left.vt = VT_CY;
+    left.cyVal.int64 = 100000;
+    right.vt = VT_CY;
+    right.cyVal.int64 = 100000;
+    mod_case_kept(&left, &right, &result, S_OK, VT_I4, 0);
+    i4(&left, VT_I4, 100);
+    mod_case_kept(&left, &right, &result, S_OK, VT_I4, 0);
+
+    i4(&left, VT_UINT, 100);
+    i4(&right, VT_I4, 10);
+    mod_case(&left, &right, &result, S_OK, VT_I4, 0);
+
+    i4(&left, VT_UNKNOWN, 100);
+    right.vt = VT_EMPTY;
+    right.llVal = 100000;
+    result.vt = VT_I4;
+    result.lVal = 1231;
+    mod_case_kept(&left, &right, &result, DISP_E_TYPEMISMATCH, VT_EMPTY, 1231);
+
+    left.vt = VT_I8;
+    left.llVal = 100;
+    i4(&right, VT_INT, 10);
+    mod_case(&left, &right, &result, DISP_E_TYPEMISMATCH, VT_EMPTY, 0);
+
+    static const VARTYPE rejected[] = {VT_ERROR, VT_VARIANT, VT_UNKNOWN, VT_DECIMAL};
+    for (VARTYPE vt : rejected) {
+        i4(&left, vt, 100);
+        i4(&right, VT_I4, 10);
+        mod_case(&left, &right, &result, vt == VT_DECIMAL ? E_INVALIDARG : DISP_E_TYPEMISMATCH, VT_EMPTY, 0);
+    }
+    for (int vt = 24; vt <= 31; vt++) {
+        i4(&left, (VARTYPE)vt, 100);
+        i4(&right, VT_I4, 10);
+        mod_case(&left, &right, &result, DISP_E_BADVARTYPE, VT_EMPTY, 0);
+    }
+    i4(&left, VT_RECORD, 100);
+    i4(&right, VT_I4, 10);
+    mod_case(&left, &right, &result, DISP_E_TYPEMISMATCH, VT_EMPTY, 0);
+    for (int vt = 64; vt <= 71; vt++) {
+        i4(&left, (VARTYPE)vt, 100);
+        i4(&right, VT_I4, 10);
+        mod_case(&left, &right, &result, DISP_E_BADVARTYPE, VT_EMPTY, 0);
+    }
+    i4(&left, VT_CLSID, 100);
+    i4(&right, VT_CLSID, 10);
+    mod_case(&left, &right, &result, DISP_E_BADVARTYPE, VT_EMPTY, 0);
+    static const VARTYPE flag_types[] = {VT_VECTOR, VT_ARRAY, VT_BYREF};
+    for (VARTYPE vt : flag_types) {
+        i4(&left, vt, 100);
+        i4(&right, VT_I4, 10);
+        mod_case(&left, &right, &result, DISP_E_BADVARTYPE, VT_EMPTY, 0);
+    }
+    i4(&left, 456, 100);
+    i4(&right, 234, 10);
+    mod_case_kept(&left, &right, &result, DISP_E_BADVARTYPE, VT_EMPTY, 0);
+}
+
+/* ---- exclusive-or and equivalence ---- */
+
+/* The result type of a pair that must succeed, or VT_EMPTY with *fail set
+   for a pair that must fail. */
+static VARTYPE logic_expected_type(VARTYPE l, VARTYPE r, bool *fail)
+{
+    if (l == VT_EMPTY || r == VT_EMPTY) {
+        if (l == r || l == VT_I2 || r == VT_I2 || l == VT_UI1 || r == VT_UI1 || l == VT_BOOL || r == VT_BOOL)
+            return VT_I2;
+        if (l == VT_NULL || r == VT_NULL)
+            return VT_NULL;
+        return l == VT_I8 || r == VT_I8 ? VT_I8 : VT_I4;
+    }
+    if (l == VT_NULL || r == VT_NULL)
+        return VT_NULL;
+    if (l == VT_UI1 || r == VT_UI1) {
+        if (l == r)
+            return VT_UI1;
+        if (l == VT_I2 || r == VT_I2 || l == VT_BOOL || r == VT_BOOL)
+            return VT_I2;
+        return l == VT_I8 || r == VT_I8 ? VT_I8 : VT_I4;
+    }
+    if (l == VT_I2 || r == VT_I2) {
+        if (l == r || l == VT_BOOL || r == VT_BOOL)
+            return VT_I2;
+        return l == VT_I8 || r == VT_I8 ? VT_I8 : VT_I4;
+    }
+    if (l == VT_BOOL && r == VT_BOOL)
+        return VT_BOOL;
+    if (l == VT_I8 || r == VT_I8) {
+        if (l == VT_INT || r == VT_INT) {
+            *fail = true;
+            return VT_I4;
+        }
+        return VT_I8;
+    }
+    return VT_I4;
+}
+
+static void sweep_logic(const char *name, binary_fn fn)
+{
+    VARIANT left, right, result;
+    HRESULT hres;
+
+    for (int f = 0; f < 16; f++) {
+        VARTYPE flags = vt_flag_combos[f];
+        for (VARTYPE l = 0; l <= VT_TYPEMASK; l++) {
+            if (l == VT_BSTR || l == VT_DISPATCH || l == VT_UNKNOWN)
+                continue;
+            for (VARTYPE r = 0; r <= VT_TYPEMASK; r++) {
+                if (r == VT_BSTR || r == VT_DISPATCH || r == VT_UNKNOWN)
+                    continue;
+                bool fail = false;
+                memset(&left, 0, sizeof left);
+                memset(&right, 0, sizeof right);
+                result.vt = VT_EMPTY;
+                left.vt = l | flags;
+                right.vt = r | flags;
+                if ((flags & (VT_ARRAY | VT_BYREF)) || !vt_valid_for_copy(l, flags) || !vt_valid_for_copy(r, flags) ||
+                    l == VT_CLSID || r == VT_CLSID || l == VT_RECORD || r == VT_RECORD || l == VT_VARIANT ||
+                    r == VT_VARIANT || l == VT_ERROR || r == VT_ERROR)
+                    fail = true;
+                VARTYPE expected = logic_expected_type(l, r, &fail);
+                hres = fn(&left, &right, &result);
+                if (fail)
+                    ok(hres == DISP_E_TYPEMISMATCH || hres == DISP_E_BADVARTYPE,
+                       "%s: %d|0x%X, %d|0x%X: Expected failure, got 0x%lX vt %d\n", name, l, flags, r, flags, hres,
+                       result.vt);
+                else
+                    ok(hres == S_OK && result.vt == expected,
+                       "%s: %d|0x%X, %d|0x%X: expected S_OK, vt %d, got 0x%lX vt %d\n", name, l, flags, r, flags,
+                       expected, hres, result.vt);
+            }
+        }
+    }
+}
+
+/* The value cases of VarXor (xor) and VarEqv (equivalence). */
+static void logic_values(const char *name, binary_fn fn, bool eqv)
+{
+    static const struct {
+        VARTYPE l;
+        LONG64 lv;
+        VARTYPE r;
+        LONG64 rv;
+        VARTYPE vt;
+        LONG64 xor_value, eqv_value;
+    } cases[] = {
+        {VT_BOOL, -1, VT_BOOL, -1, VT_BOOL, 0, -1}, {VT_BOOL, 0, VT_BOOL, -1, VT_BOOL, -1, 0},
+        {VT_BOOL, 1, VT_BOOL, 1, VT_BOOL, 0, -1},   {VT_BOOL, 0, VT_BOOL, 0, VT_BOOL, 0, -1},
+        {VT_BOOL, 1, VT_BOOL, 0, VT_BOOL, 1, -2},   {VT_BOOL, 0, VT_BOOL, 1, VT_BOOL, 1, -2},
+        {VT_BOOL, 6, VT_BOOL, 7, VT_BOOL, 1, -2},   {VT_BOOL, 6, VT_BOOL, 6, VT_BOOL, 0, -1},
+        {VT_BOOL, -1, VT_I2, -1, VT_I2, 0, -1},     {VT_BOOL, -1, VT_I2, 0, VT_I2, -1, 0},
+        {VT_BOOL, 6, VT_I2, 7, VT_I2, 1, -2},       {VT_UI1, 1, VT_UI1, 1, VT_UI1, 0, 255},
+        {VT_UI1, 1, VT_UI1, 0, VT_UI1, 1, 254},     {VT_UI1, 0, VT_UI1, 1, VT_UI1, 1, 254},
+        {VT_UI4, 0, VT_I8, 0, VT_I8, 0, -1},        {VT_UI4, 5, VT_I8, 19, VT_I8, 22, -23},
+        {VT_UI4, 0, VT_UI8, 0, VT_I4, 0, -1},
+    };
+    VARIANT left, right, result;
+
+    memset(&left, 0, sizeof left);
+    memset(&right, 0, sizeof right);
+    for (const auto &c : cases) {
+        if (c.l == VT_UI4 && !oleaut32_has_i8())
+            return;
+        for (int side = 0; side < 2; side++) {
+            VARIANT *v = side ? &right : &left;
+            VARTYPE vt = side ? c.r : c.l;
+            LONG64 x = side ? c.rv : c.lv;
+            v->vt = vt;
+            if (vt == VT_BOOL || vt == VT_I2)
+                v->iVal = (SHORT)x;
+            else if (vt == VT_UI1)
+                v->bVal = (BYTE)x;
+            else if (vt == VT_UI4)
+                v->ulVal = (ULONG)x;
+            else
+                v->llVal = x;
+        }
+        memset(&result, 0, sizeof result);
+        HRESULT hres = fn(&left, &right, &result);
+        LONG64 expected = eqv ? c.eqv_value : c.xor_value, got;
+        if (c.vt == VT_BOOL || c.vt == VT_I2)
+            got = result.iVal;
+        else if (c.vt == VT_UI1)
+            got = result.bVal;
+        else if (c.vt == VT_I8)
+            got = result.llVal;
+        else
+            got = result.lVal;
+        ok(hres == S_OK && result.vt == c.vt && got == expected, "%s(%d,%d): expected 0x0,%d,%d, got 0x%lX,%d,%d\n",
+           name, c.l, c.r, c.vt, (int)expected, hres, result.vt, (int)got);
+    }
+}
+
+static void test_VarXor(void)
+{
+    LOOKUP(VarXor);
+    sweep_logic("VarXor", fn_VarXor);
+    logic_values("VarXor", fn_VarXor, false);
+}
+
+static void test_VarEqv(void)
+{
+    LOOKUP(VarEqv);
+    sweep_logic("VarEqv", fn_VarEqv);
+    logic_values("VarEqv", fn_VarEqv, true);
+}
+
 void entry_vartest(void)
 {
     oleaut32_module = LoadLibraryA("oleaut32.dll");
@@ -1173,10 +1982,16 @@ void entry_vartest(void)
     test_VariantTimeToSystemTime();
     test_DosDateTimeToVariantTime();
     test_VariantTimeToDosDateTime();
+    test_VarFormatNumber();
+    test_VarFormat();
     test_VarAbs();
     test_VarNot();
+    test_VarSub();
+    test_VarMod();
     test_VarFix();
     test_VarInt();
     test_VarNeg();
     test_VarRound();
+    test_VarXor();
+    test_VarEqv();
 }

@@ -140,7 +140,6 @@ WINOLEAUTAPI_T(INT) VariantTimeToDosDateTime(double, USHORT *, USHORT *);
 #define VARCMP_NULL 3
 #endif
 
-WINOLEAUTAPI VariantChangeTypeEx(VARIANTARG *, const VARIANTARG *, LCID, USHORT, VARTYPE);
 WINOLEAUTAPI GetVarConversionLocaleSetting(ULONG *);
 
 WINOLEAUTAPI VarI1FromI2(SHORT, CHAR *);

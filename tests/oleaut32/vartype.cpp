@@ -3117,28 +3117,30 @@ static void test_VarDateFromStr(void)
     DFS("1 2 31");
     EXPECT_DBL(11325.0);
 
-    /* A time before or after the date. */
+    /* A time before or after the date.  The time is added to the day as
+       its exact fraction: a rounded constant would meet the result only
+       for the days whose doubles have the right spacing. */
     DFS("3 am 1 2");
     MKRELDATE(2, 1);
-    relative += 0.125;
+    relative += (3 * 3600) / 86400.0;
     EXPECT_RELATIVE;
     DFS("1 2 3 am");
     EXPECT_RELATIVE;
     DFS("1.2 3 4");
     MKRELDATE(4, 3);
-    relative += 0.04305555556;
+    relative += (1 * 3600 + 2 * 60) / 86400.0;
     EXPECT_RELATIVE;
     DFS("3 4 1.2");
     EXPECT_RELATIVE;
     DFS("1.2.3 4 5");
     MKRELDATE(5, 4);
-    relative += 0.04309027778;
+    relative += (1 * 3600 + 2 * 60 + 3) / 86400.0;
     EXPECT_RELATIVE;
     DFS("1.2 3 4 5");
     EXPECT_DBL(38415.04305555556);
     DFS("1 2 3.4.5");
     MKRELDATE(2, 1);
-    relative += 0.12783564815;
+    relative += (3 * 3600 + 4 * 60 + 5) / 86400.0;
     EXPECT_RELATIVE;
     DFS("1 2 3 4.5");
     EXPECT_DBL(37623.17013888889);
@@ -5031,9 +5033,7 @@ static void test_VarBstrFromR4(void)
     SysFreeString(bstr);                                                      \
     bstr = NULL;                                                              \
     hres = pVarBstrFromDate(dt, lcid, LOCALE_NOUSEROVERRIDE, &bstr);          \
-    if (bstr)                                                                 \
-        WideCharToMultiByte(CP_ACP, 0, bstr, -1, buff, sizeof(buff), 0, 0);   \
-    else                                                                      \
+    if (!bstr || !WideCharToMultiByte(CP_ACP, 0, bstr, -1, buff, sizeof(buff), 0, 0)) \
         buff[0] = 0;                                                          \
     ok(hres == S_OK && !strcmp(str, buff), "Expected '%s', got '%s', hres = 0x%08lx\n", str, buff, hres)
 

@@ -67,7 +67,7 @@ HRESULT bool_of_text(const OLECHAR *s, LCID lcid, ULONG flags, VARIANT_BOOL *out
     HRESULT hr = number_of_text(s, lcid, flags, &n);
     if (FAILED(hr))
         return hr;
-    *out = n.mag.zero() ? VARIANT_FALSE : VARIANT_TRUE;
+    *out = n.huge || !n.mag.zero() ? VARIANT_TRUE : VARIANT_FALSE;
     return S_OK;
 }
 

@@ -79,7 +79,9 @@ HRESULT conv::to_r8(const Value &v, DOUBLE *out)
     case Kind::Str: {
         Number n;
         HRESULT hr = number_of_text(v.s, v.lcid, v.flags, &n);
-        return FAILED(hr) ? hr : check_r8(r8_of_number(n), out);
+        if (FAILED(hr))
+            return hr;
+        return n.huge ? DISP_E_OVERFLOW : check_r8(r8_of_number(n), out);
     }
     case Kind::Disp: {
         VARIANT result;
@@ -126,7 +128,7 @@ HRESULT conv::to_r4(const Value &v, FLOAT *out)
         HRESULT hr = number_of_text(v.s, v.lcid, v.flags, &n);
         if (FAILED(hr))
             return hr;
-        float f = r4_of_number(n);
+        float f = n.huge ? HUGE_VALF : r4_of_number(n);
         if (isinf(f))
             return DISP_E_OVERFLOW;
         *out = f;

@@ -160,6 +160,22 @@ HRESULT dispatch_value(IDispatch *d, LCID lcid, VARIANT *result);
 /* A VARIANT's scalar value as a Value; DISP_E_TYPEMISMATCH when it has none. */
 HRESULT value_of(const VARIANT *v, LCID lcid, ULONG flags, Value *out);
 
+/* An object's value property converted by a core; an object that answers
+   with another object has no value. */
+template <class Core> HRESULT through_dispatch(const Value &v, Core core)
+{
+    VARIANT result;
+    HRESULT hr = dispatch_value(v.disp, v.lcid, &result);
+    if (FAILED(hr))
+        return hr;
+    Value inner;
+    hr = value_of(&result, v.lcid, v.flags, &inner);
+    if (SUCCEEDED(hr))
+        hr = inner.kind == Kind::Disp ? DISP_E_TYPEMISMATCH : core(inner);
+    VariantClear(&result);
+    return hr;
+}
+
 /* The locale a conversion reads its texts from: 0 and the neutral locales
    mean the user's. */
 LCID locale_of(LCID lcid);

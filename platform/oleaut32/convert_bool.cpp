@@ -113,18 +113,8 @@ HRESULT conv::to_bool(const Value &v, VARIANT_BOOL *out)
         break;
     case Kind::Str:
         return bool_of_text(v.s, v.lcid, v.flags, out);
-    case Kind::Disp: {
-        VARIANT result;
-        HRESULT hr = dispatch_value(v.disp, v.lcid, &result);
-        if (FAILED(hr))
-            return hr;
-        Value inner;
-        hr = value_of(&result, v.lcid, 0, &inner);
-        if (SUCCEEDED(hr))
-            hr = inner.kind == Kind::Disp ? DISP_E_TYPEMISMATCH : to_bool(inner, out);
-        VariantClear(&result);
-        return hr;
-    }
+    case Kind::Disp:
+        return through_dispatch(v, [out](const Value &x) { return to_bool(x, out); });
     default:
         return DISP_E_TYPEMISMATCH;
     }

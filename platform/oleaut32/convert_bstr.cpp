@@ -273,18 +273,8 @@ HRESULT conv::to_bstr(const Value &v, BSTR *out)
     case Kind::Str:
         *out = SysAllocString(v.s);
         return *out || !v.s ? S_OK : E_OUTOFMEMORY;
-    case Kind::Disp: {
-        VARIANT result;
-        HRESULT hr = dispatch_value(v.disp, v.lcid, &result);
-        if (FAILED(hr))
-            return hr;
-        Value inner;
-        hr = value_of(&result, v.lcid, v.flags, &inner);
-        if (SUCCEEDED(hr))
-            hr = inner.kind == Kind::Disp ? DISP_E_TYPEMISMATCH : to_bstr(inner, out);
-        VariantClear(&result);
-        return hr;
-    }
+    case Kind::Disp:
+        return through_dispatch(v, [out](const Value &x) { return to_bstr(x, out); });
     }
     return finish(t, out);
 }

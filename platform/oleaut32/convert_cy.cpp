@@ -82,18 +82,8 @@ HRESULT conv::to_cy(const Value &v, CY *out)
         HRESULT hr = number_of_text(v.s, v.lcid, v.flags, &n);
         return FAILED(hr) ? hr : cy_of_number(n, out);
     }
-    case Kind::Disp: {
-        VARIANT result;
-        HRESULT hr = dispatch_value(v.disp, v.lcid, &result);
-        if (FAILED(hr))
-            return hr;
-        Value inner;
-        hr = value_of(&result, v.lcid, 0, &inner);
-        if (SUCCEEDED(hr))
-            hr = inner.kind == Kind::Disp ? DISP_E_TYPEMISMATCH : to_cy(inner, out);
-        VariantClear(&result);
-        return hr;
-    }
+    case Kind::Disp:
+        return through_dispatch(v, [out](const Value &x) { return to_cy(x, out); });
     }
     return DISP_E_TYPEMISMATCH;
 }

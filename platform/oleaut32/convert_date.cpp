@@ -21,18 +21,8 @@ HRESULT conv::to_date(const Value &v, DATE *out)
     switch (v.kind) {
     case Kind::Str:
         return date_of_text(v.s, v.lcid, v.flags, out);
-    case Kind::Disp: {
-        VARIANT result;
-        HRESULT hr = dispatch_value(v.disp, v.lcid, &result);
-        if (FAILED(hr))
-            return hr;
-        Value inner;
-        hr = value_of(&result, v.lcid, 0, &inner);
-        if (SUCCEEDED(hr))
-            hr = inner.kind == Kind::Disp ? DISP_E_TYPEMISMATCH : to_date(inner, out);
-        VariantClear(&result);
-        return hr;
-    }
+    case Kind::Disp:
+        return through_dispatch(v, [out](const Value &x) { return to_date(x, out); });
     default: {
         /* Every number is a count of days. */
         DOUBLE d;

@@ -74,18 +74,8 @@ HRESULT conv::to_dec(const Value &v, DECIMAL *out)
         HRESULT hr = number_of_text(v.s, v.lcid, v.flags, &n);
         return FAILED(hr) ? hr : dec_of_number(n, out);
     }
-    case Kind::Disp: {
-        VARIANT result;
-        HRESULT hr = dispatch_value(v.disp, v.lcid, &result);
-        if (FAILED(hr))
-            return hr;
-        Value inner;
-        hr = value_of(&result, v.lcid, 0, &inner);
-        if (SUCCEEDED(hr))
-            hr = inner.kind == Kind::Disp ? DISP_E_TYPEMISMATCH : to_dec(inner, out);
-        VariantClear(&result);
-        return hr;
-    }
+    case Kind::Disp:
+        return through_dispatch(v, [out](const Value &x) { return to_dec(x, out); });
     }
     return DISP_E_TYPEMISMATCH;
 }

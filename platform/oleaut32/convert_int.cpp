@@ -90,18 +90,8 @@ template <class T> HRESULT conv::to_int(const Value &v, T *out)
         HRESULT hr = number_of_text(v.s, v.lcid, v.flags, &n);
         return FAILED(hr) ? hr : from_number(n, out);
     }
-    case Kind::Disp: {
-        VARIANT result;
-        HRESULT hr = dispatch_value(v.disp, v.lcid, &result);
-        if (FAILED(hr))
-            return hr;
-        Value inner;
-        hr = value_of(&result, v.lcid, 0, &inner);
-        if (SUCCEEDED(hr))
-            hr = inner.kind == Kind::Disp ? DISP_E_TYPEMISMATCH : to_int(inner, out);
-        VariantClear(&result);
-        return hr;
-    }
+    case Kind::Disp:
+        return through_dispatch(v, [out](const Value &x) { return to_int(x, out); });
     }
     return DISP_E_TYPEMISMATCH;
 }

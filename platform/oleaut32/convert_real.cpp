@@ -83,18 +83,8 @@ HRESULT conv::to_r8(const Value &v, DOUBLE *out)
             return hr;
         return n.huge ? DISP_E_OVERFLOW : check_r8(r8_of_number(n), out);
     }
-    case Kind::Disp: {
-        VARIANT result;
-        HRESULT hr = dispatch_value(v.disp, v.lcid, &result);
-        if (FAILED(hr))
-            return hr;
-        Value inner;
-        hr = value_of(&result, v.lcid, 0, &inner);
-        if (SUCCEEDED(hr))
-            hr = inner.kind == Kind::Disp ? DISP_E_TYPEMISMATCH : to_r8(inner, out);
-        VariantClear(&result);
-        return hr;
-    }
+    case Kind::Disp:
+        return through_dispatch(v, [out](const Value &x) { return to_r8(x, out); });
     }
     return DISP_E_TYPEMISMATCH;
 }

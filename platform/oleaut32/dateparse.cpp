@@ -117,15 +117,14 @@ int read_number(Reader &r, int *digits)
 /* A day period after a time or a lone number makes the hour of a 12-hour
    clock: 12 AM is midnight and PM adds 12 to the hours before noon.  An
    hour past 12 keeps its value. */
-bool apply_period(Item &t, int period)
+void apply_period(Item &t, int period)
 {
     if (t.hour > 12)
-        return true;
+        return;
     if (period == 1 && t.hour == 12)
         t.hour = 0;
     else if (period == 2 && t.hour < 12)
         t.hour += 12;
-    return true;
 }
 
 /* Splits the text into items; false for anything that is not part of a

@@ -1,72 +1,86 @@
-/* Locale texts for parsing and formatting.  The machine's locale is
-   English (United States) whatever the host says, so every LCID reads the
-   1033 defaults here until kernel32 answers for locales. */
+/* Locale texts for parsing and formatting, read from the machine's locale
+   data (with the user's own settings unless the caller says otherwise).
+   Each item has a buffer of its own per thread, so a caller may hold the
+   decimal point and the thousands separator at once. */
 #include "oleaut32.h"
+
+#include <stdlib.h>
 
 namespace {
 
-const OLECHAR *const day_names[7] = {u"Sunday", u"Monday", u"Tuesday", u"Wednesday",
-                                     u"Thursday", u"Friday", u"Saturday"};
-const OLECHAR *const day_abbreviations[7] = {u"Sun", u"Mon", u"Tue", u"Wed", u"Thu", u"Fri", u"Sat"};
-const OLECHAR *const month_names[12] = {u"January", u"February", u"March", u"April", u"May", u"June",
-                                        u"July", u"August", u"September", u"October", u"November", u"December"};
-const OLECHAR *const month_abbreviations[12] = {u"Jan", u"Feb", u"Mar", u"Apr", u"May", u"Jun",
-                                                u"Jul", u"Aug", u"Sep", u"Oct", u"Nov", u"Dec"};
+constexpr int item_count = (int)oa::LocaleItem::first_week_of_year + 1;
+
+LCTYPE type_of(oa::LocaleItem item, int index)
+{
+    using oa::LocaleItem;
+    switch (item) {
+    case LocaleItem::decimal:
+        return LOCALE_SDECIMAL;
+    case LocaleItem::thousands:
+        return LOCALE_STHOUSAND;
+    case LocaleItem::currency:
+        return LOCALE_SCURRENCY;
+    case LocaleItem::currency_decimal:
+        return LOCALE_SMONDECIMALSEP;
+    case LocaleItem::currency_thousands:
+        return LOCALE_SMONTHOUSANDSEP;
+    case LocaleItem::negative_sign:
+        return LOCALE_SNEGATIVESIGN;
+    case LocaleItem::positive_sign:
+        return LOCALE_SPOSITIVESIGN;
+    case LocaleItem::am:
+        return LOCALE_S1159;
+    case LocaleItem::pm:
+        return LOCALE_S2359;
+    case LocaleItem::date_separator:
+        return LOCALE_SDATE;
+    case LocaleItem::time_separator:
+        return LOCALE_STIME;
+    /* The locale's day names start on Monday; index 0 is Sunday. */
+    case LocaleItem::day_name:
+        return LOCALE_SDAYNAME1 + (index + 6) % 7;
+    case LocaleItem::day_abbreviation:
+        return LOCALE_SABBREVDAYNAME1 + (index + 6) % 7;
+    case LocaleItem::month_name:
+        return LOCALE_SMONTHNAME1 + index % 12;
+    case LocaleItem::month_abbreviation:
+        return LOCALE_SABBREVMONTHNAME1 + index % 12;
+    case LocaleItem::digits:
+        return LOCALE_IDIGITS;
+    case LocaleItem::leading_zero:
+        return LOCALE_ILZERO;
+    case LocaleItem::grouping:
+        return LOCALE_SGROUPING;
+    case LocaleItem::negative_order:
+        return LOCALE_INEGNUMBER;
+    case LocaleItem::first_day_of_week:
+        return LOCALE_IFIRSTDAYOFWEEK;
+    case LocaleItem::first_week_of_year:
+        return LOCALE_IFIRSTWEEKOFYEAR;
+    }
+    return 0;
+}
 
 } // namespace
 
-const OLECHAR *oa::locale_text(LCID, LocaleItem item, int index)
+const OLECHAR *oa::locale_text(LCID lcid, LocaleItem item, int index, ULONG flags)
 {
-    switch (item) {
-    case LocaleItem::decimal:
-    case LocaleItem::currency_decimal:
-        return u".";
-    case LocaleItem::thousands:
-    case LocaleItem::currency_thousands:
-        return u",";
-    case LocaleItem::currency:
-        return u"$";
-    case LocaleItem::negative_sign:
-        return u"-";
-    case LocaleItem::positive_sign:
-        return u"";
-    case LocaleItem::am:
-        return u"AM";
-    case LocaleItem::pm:
-        return u"PM";
-    case LocaleItem::date_separator:
-        return u"/";
-    case LocaleItem::time_separator:
-        return u":";
-    case LocaleItem::day_name:
-        return day_names[index % 7];
-    case LocaleItem::day_abbreviation:
-        return day_abbreviations[index % 7];
-    case LocaleItem::month_name:
-        return month_names[index % 12];
-    case LocaleItem::month_abbreviation:
-        return month_abbreviations[index % 12];
-    default:
-        return u"";
-    }
+    thread_local OLECHAR buffers[item_count][80];
+    OLECHAR *buf = buffers[(int)item];
+    if (GetLocaleInfoW(lcid, type_of(item, index) | (flags & LOCALE_NOUSEROVERRIDE), buf, 80) <= 0)
+        buf[0] = 0;
+    return buf;
 }
 
-int oa::locale_number(LCID, LocaleItem item)
+int oa::locale_number(LCID lcid, LocaleItem item)
 {
-    switch (item) {
-    case LocaleItem::digits:
-        return 2;
-    case LocaleItem::leading_zero:
-        return 1;
-    case LocaleItem::grouping:
-        return 3;
-    case LocaleItem::negative_order:
-        return 1;
-    case LocaleItem::first_day_of_week:
-        return 1; /* Sunday, counted from 1 */
-    case LocaleItem::first_week_of_year:
-        return 1; /* the week of 1 January */
-    default:
-        return 0;
-    }
+    const OLECHAR *text = locale_text(lcid, item);
+    int n = 0;
+    for (; *text >= '0' && *text <= '9'; text++)
+        n = n * 10 + (*text - '0');
+    /* The week starts on Monday as 0 in the locale data, on Sunday as 1
+       for the callers. */
+    if (item == LocaleItem::first_day_of_week)
+        return (n + 1) % 7 + 1;
+    return n;
 }

@@ -193,7 +193,7 @@ void trailing(Parse &p)
 
 } // namespace
 
-HRESULT STDAPICALLTYPE VarParseNumFromStr(LPCOLESTR text, LCID lcid, ULONG, NUMPARSE *np, BYTE *digits)
+HRESULT STDAPICALLTYPE VarParseNumFromStr(LPCOLESTR text, LCID lcid, ULONG flags, NUMPARSE *np, BYTE *digits)
 {
     if (!text || !np || !digits)
         return E_INVALIDARG;
@@ -204,7 +204,7 @@ HRESULT STDAPICALLTYPE VarParseNumFromStr(LPCOLESTR text, LCID lcid, ULONG, NUMP
     if (p.limit == 0)
         return E_INVALIDARG;
 
-    leading(p, oa::locale_text(lcid, oa::LocaleItem::currency));
+    leading(p, oa::locale_text(lcid, oa::LocaleItem::currency, 0, flags));
     HRESULT hr;
     OLECHAR c1 = p.s[p.pos] ? p.s[p.pos + 1] : 0;
     if ((p.in & NUMPRS_HEX_OCT) && p.s[p.pos] == '&' && (c1 == 'h' || c1 == 'H' || c1 == 'o' || c1 == 'O')) {
@@ -213,8 +213,8 @@ HRESULT STDAPICALLTYPE VarParseNumFromStr(LPCOLESTR text, LCID lcid, ULONG, NUMP
         p.pos += 2;
         hr = based_digits(p);
     } else {
-        hr = decimal_digits(p, oa::locale_text(lcid, oa::LocaleItem::decimal),
-                            oa::locale_text(lcid, oa::LocaleItem::thousands));
+        hr = decimal_digits(p, oa::locale_text(lcid, oa::LocaleItem::decimal, 0, flags),
+                            oa::locale_text(lcid, oa::LocaleItem::thousands, 0, flags));
         if (SUCCEEDED(hr))
             exponent(p);
     }

@@ -22,9 +22,11 @@ enum class LocaleItem {
     am, pm, date_separator, time_separator, day_name, day_abbreviation, month_name, month_abbreviation,
     digits, leading_zero, grouping, negative_order, first_day_of_week, first_week_of_year,
 };
-/* Text settings; index selects a day (0 Sunday) or a month (0 January). */
-const OLECHAR *locale_text(LCID lcid, LocaleItem item, int index = 0);
-/* Numeric settings. */
+/* Text settings; index selects a day (0 Sunday) or a month (0 January);
+   flags may hold LOCALE_NOUSEROVERRIDE.  The text stays until the next
+   call for the same item on the thread. */
+const OLECHAR *locale_text(LCID lcid, LocaleItem item, int index = 0, ULONG flags = 0);
+/* Numeric settings; the first day of the week counts Sunday as 1. */
 int locale_number(LCID lcid, LocaleItem item);
 
 /* ---- number parsing ---- */

@@ -28,3 +28,32 @@ function(suite_case program test min_checks)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${S_ENV}")
   endif()
 endfunction()
+
+# The project's own tests of the layer: programs under tests/self, each test
+# run like a suite case in a fresh machine root, labelled "self".
+# self_case(<program> <test> [MIN <checks>] [TIMEOUT <seconds>] [VARIANT <name>]
+#           [ENV <VAR=value>...] [ARGS <argument>...])
+function(self_case program test)
+  cmake_parse_arguments(S "" "MIN;TIMEOUT;VARIANT" "ARGS;ENV" ${ARGN})
+  if(NOT S_MIN)
+    set(S_MIN 1)
+  endif()
+  if(NOT S_TIMEOUT)
+    set(S_TIMEOUT 120)
+  endif()
+  set(name "${program} ${test}")
+  set(key ${program})
+  if(S_VARIANT)
+    set(name "${program} ${S_VARIANT}")
+    set(key ${program}-${S_VARIANT})
+  endif()
+  add_test(NAME ${name}
+    COMMAND run_case --program $<TARGET_FILE:${program}> --name ${key} --test ${test}
+            --min-checks ${S_MIN} --expectations ${VORQ_EXPECTATIONS}
+            --work ${CMAKE_BINARY_DIR}/self --timeout ${S_TIMEOUT} -- ${S_ARGS})
+  math(EXPR limit "${S_TIMEOUT} + 60")
+  set_tests_properties(${name} PROPERTIES LABELS self TIMEOUT ${limit})
+  if(S_ENV)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${S_ENV}")
+  endif()
+endfunction()

@@ -284,6 +284,10 @@ const wstring &windows_dir();
 const wstring &system_dir();
 const wstring &temp_dir();
 
+/* The top of the address space the host gives a 32-bit process; its stack
+   lies just below, so every address up to here can be asked about. */
+inline constexpr uintptr_t highest_user_address = 0xffffdfff;
+
 /* ---- paths ---- */
 
 /* The current directory in Windows form, without trailing backslash unless it

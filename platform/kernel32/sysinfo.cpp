@@ -48,9 +48,9 @@ void WINAPI GetSystemInfo(LPSYSTEM_INFO info)
     info->wProcessorArchitecture = PROCESSOR_ARCHITECTURE_INTEL;
     info->dwPageSize = 0x1000;
     info->lpMinimumApplicationAddress = (LPVOID)0x10000;
-    /* The host gives a 32-bit process the whole 4 GB, and VirtualAlloc may
+    /* The host gives a 32-bit process nearly 4 GB, and VirtualAlloc may
        hand out addresses above 2 GB. */
-    info->lpMaximumApplicationAddress = (LPVOID)0xfffeffff;
+    info->lpMaximumApplicationAddress = (LPVOID)k32::highest_user_address;
     info->dwActiveProcessorMask = processors().system_mask;
     info->dwNumberOfProcessors = processors().count;
     info->dwProcessorType = PROCESSOR_INTEL_PENTIUM;

@@ -17,7 +17,7 @@ namespace {
 constexpr uintptr_t page_size = 0x1000;
 constexpr uintptr_t granularity = 0x10000;
 /* The top of the address space a large-address-aware program sees. */
-constexpr uintptr_t highest_address = 0xfffeffff;
+constexpr uintptr_t highest_address = k32::highest_user_address;
 
 struct Allocation {
     uintptr_t base;

@@ -14,6 +14,15 @@ void k32::object_unref(Object *o)
         delete o;
 }
 
+bool k32::object_ref_live(Object *o)
+{
+    long n = o->refs.load();
+    while (n > 0)
+        if (o->refs.compare_exchange_weak(n, n + 1))
+            return true;
+    return false;
+}
+
 namespace {
 
 /* Slot i holds handle value 4 * (i + 1). */

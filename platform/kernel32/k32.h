@@ -10,6 +10,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <map>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -189,6 +190,20 @@ class Ref {
     T *p_ = nullptr;
 };
 
+/* For tables that list objects without owning them: a reference unless
+   the last one is already gone (the object's destructor is about to take
+   it off the table). */
+bool object_ref_live(Object *o);
+template <class T>
+Ref<T> live_ref(T *o)
+{
+    if (!object_ref_live(o))
+        return {};
+    Ref<T> r(o);
+    object_unref(o);
+    return r;
+}
+
 /* What ResumeThread, SuspendThread and GetExitCodeThread work on: threads
    of this process, and the stand-in for a child process's main thread. */
 struct ThreadBase : Object {
@@ -248,6 +263,33 @@ Ref<T> handle_get(HANDLE h, DWORD *access = nullptr)
 /* Objects of the pseudo-handles; process.cpp and thread.cpp own them. */
 Ref<Object> current_process_object();
 Ref<Object> current_thread_object();
+
+/* ---- named objects ---- */
+
+/* Objects that a name finds (events, file mappings).  Each kind has a
+   table of its own; names compare without case, and a name lasts as long
+   as its object. */
+struct NameTable;
+struct NamedObject : Object {
+    NameTable *table = nullptr;
+    wstring key;
+    ~NamedObject() override; /* takes the name off its table */
+};
+
+struct NameTable {
+    /* Held across a look-up and the creation that may follow it.  A
+       reference taken under it must outlive it: dropping the last one
+       takes the lock again. */
+    std::mutex lock;
+    /* With lock held: the object of a name, or empty. */
+    Ref<NamedObject> find(wstring_view name);
+    /* With lock held: gives the object the name. */
+    void add(NamedObject *o, wstring_view name);
+
+  private:
+    friend NamedObject;
+    std::map<wstring, NamedObject *> names;
+};
 
 /* ---- waits ---- */
 

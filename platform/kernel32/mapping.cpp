@@ -19,13 +19,12 @@ namespace {
 constexpr uint64_t granularity = 0x10000;
 constexpr uint64_t largest_view = 0x7fff0000;
 
-struct Mapping : k32::Object {
+struct Mapping : k32::NamedObject {
     int fd;
     uint64_t size;
     DWORD protect; /* PAGE_* without SEC_* */
-    k32::wstring name;
     Mapping(int f, uint64_t s, DWORD p) : fd(f), size(s), protect(p) {}
-    ~Mapping() override;
+    ~Mapping() override { close(fd); }
 };
 
 struct View {
@@ -33,22 +32,10 @@ struct View {
     k32::Ref<Mapping> mapping;
 };
 
-std::mutex names_lock;
 /* The tables outlive the exit of the program, for threads still at work. */
-auto &names = *new std::map<k32::wstring, Mapping *>;
+k32::NameTable &names = *new k32::NameTable;
 std::mutex views_lock;
 auto &views = *new std::map<uintptr_t, View>;
-
-Mapping::~Mapping()
-{
-    if (!name.empty()) {
-        std::lock_guard g(names_lock);
-        auto it = names.find(name);
-        if (it != names.end() && it->second == this)
-            names.erase(it);
-    }
-    close(fd);
-}
 
 HANDLE fail(DWORD error)
 {
@@ -143,28 +130,6 @@ int memory_backing(uint64_t size, DWORD *error)
     return fd;
 }
 
-/* A reference to a named mapping unless its last one is already gone. */
-k32::Ref<Mapping> take(Mapping *m)
-{
-    long n = m->refs.load();
-    while (n > 0)
-        if (m->refs.compare_exchange_weak(n, n + 1))
-            break;
-    if (n == 0)
-        return {};
-    k32::Ref<Mapping> r(m);
-    k32::object_unref(m);
-    return r;
-}
-
-k32::wstring name_key(LPCWSTR name)
-{
-    k32::wstring key(name);
-    for (auto &c : key)
-        c = k32::upcase(c);
-    return key;
-}
-
 } // namespace
 
 HANDLE WINAPI CreateFileMappingW(HANDLE file, LPSECURITY_ATTRIBUTES sa, DWORD protect, DWORD size_high,
@@ -174,34 +139,26 @@ HANDLE WINAPI CreateFileMappingW(HANDLE file, LPSECURITY_ATTRIBUTES sa, DWORD pr
     if (!valid_protect(page))
         return fail(ERROR_INVALID_PARAMETER);
     bool inherit = sa && sa->bInheritHandle;
-    /* References outlive the lock: dropping the last one takes it. */
-    k32::Ref<Mapping> old, keep;
-    std::lock_guard g(names_lock);
-    if (name && *name) {
-        auto it = names.find(name_key(name));
-        if (it != names.end())
-            old = take(it->second);
-        if (old) {
-            HANDLE h = k32::handle_create(old.get(), FILE_MAP_ALL_ACCESS, inherit);
-            if (h)
-                SetLastError(ERROR_ALREADY_EXISTS);
-            return h;
-        }
+    bool named = name && *name;
+    k32::Ref<Mapping> m; /* outlives the lock */
+    std::lock_guard g(names.lock);
+    if (named && (m = names.find(name))) {
+        HANDLE h = k32::handle_create(m.get(), FILE_MAP_ALL_ACCESS, inherit);
+        if (h)
+            SetLastError(ERROR_ALREADY_EXISTS);
+        return h;
     }
     uint64_t size = ((uint64_t)size_high << 32) | size_low;
     DWORD err;
     int fd = file == INVALID_HANDLE_VALUE ? memory_backing(size, &err) : file_backing(file, page, size, &err);
     if (fd < 0)
         return fail(err);
-    auto *m = new Mapping(fd, size, page);
-    keep = m;
-    HANDLE h = k32::handle_create(m, FILE_MAP_ALL_ACCESS, inherit);
+    m = new Mapping(fd, size, page);
+    HANDLE h = k32::handle_create(m.get(), FILE_MAP_ALL_ACCESS, inherit);
     if (!h)
         return nullptr;
-    if (name && *name) {
-        m->name = name_key(name);
-        names[m->name] = m;
-    }
+    if (named)
+        names.add(m.get(), name);
     SetLastError(ERROR_SUCCESS);
     return h;
 }

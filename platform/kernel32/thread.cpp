@@ -353,16 +353,8 @@ HANDLE WINAPI OpenThread(DWORD access, BOOL inherit, DWORD id)
     {
         std::lock_guard g(registry_lock);
         auto it = registry().find(id);
-        if (it != registry().end()) {
-            /* Unless its last reference is already going. */
-            long n = it->second->refs.load();
-            while (n > 0 && !it->second->refs.compare_exchange_weak(n, n + 1))
-                ;
-            if (n > 0) {
-                t = k32::Ref<Thread>(it->second);
-                k32::object_unref(it->second);
-            }
-        }
+        if (it != registry().end())
+            t = k32::live_ref(it->second);
     }
     if (!t) {
         SetLastError(ERROR_INVALID_PARAMETER);

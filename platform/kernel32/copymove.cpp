@@ -22,21 +22,13 @@ DWORD copy_data(int from, int to)
 {
     char buf[65536];
     for (;;) {
-        ssize_t n = read(from, buf, sizeof buf);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return k32::error_from_errno(errno);
+        size_t n, written;
+        if (int err = k32::read_some(from, buf, sizeof buf, &n))
+            return k32::error_from_errno(err);
         if (n == 0)
             break;
-        for (ssize_t done = 0; done < n;) {
-            ssize_t m = write(to, buf + done, n - done);
-            if (m < 0 && errno == EINTR)
-                continue;
-            if (m < 0)
-                return errno == EFBIG ? ERROR_DISK_FULL : k32::error_from_errno(errno);
-            done += m;
-        }
+        if (int err = k32::write_all(to, buf, n, &written))
+            return err == EFBIG ? ERROR_DISK_FULL : k32::error_from_errno(err);
     }
     struct stat64 st;
     if (fstat64(from, &st) == 0) {

@@ -64,10 +64,8 @@ struct ChildThread : k32::ThreadBase {
         std::lock_guard g(k32::wait_mutex);
         *previous = suspend_count;
         if (suspend_count && --suspend_count == 0 && gate >= 0) {
-            ssize_t n;
-            do
-                n = ::write(gate, "g", 1);
-            while (n < 0 && errno == EINTR);
+            size_t n;
+            k32::write_all(gate, "g", 1, &n);
             close(gate);
             gate = -1;
         }

@@ -181,9 +181,6 @@ HANDLE open_disk_file(const k32::OpenRequest &req)
 
 } // namespace
 
-bool k32::can_read(DWORD access) { return access & (GENERIC_READ | GENERIC_ALL | FILE_READ_DATA); }
-bool k32::can_write(DWORD access) { return access & (GENERIC_WRITE | GENERIC_ALL | FILE_WRITE_DATA | FILE_APPEND_DATA); }
-
 k32::DiskFile::~DiskFile()
 {
     unregister_open(this);
@@ -205,12 +202,9 @@ DWORD k32::DiskFile::read(DWORD acc, void *buf, DWORD len, DWORD *done, OVERLAPP
     std::lock_guard g(io_lock);
     if (ov && lseek64(fd, offset_of(ov), SEEK_SET) < 0)
         return error_from_errno(errno);
-    ssize_t n;
-    do
-        n = ::read(fd, buf, len);
-    while (n < 0 && errno == EINTR);
-    if (n < 0)
-        return error_from_errno(errno);
+    size_t n;
+    if (int err = read_some(fd, buf, len, &n))
+        return error_from_errno(err);
     *done = (DWORD)n;
     if (ov) {
         ov->Internal = n == 0 && len ? STATUS_END_OF_FILE : 0;
@@ -228,18 +222,11 @@ DWORD k32::DiskFile::write(DWORD acc, const void *buf, DWORD len, DWORD *done, O
     std::lock_guard g(io_lock);
     if (ov && lseek64(fd, offset_of(ov), SEEK_SET) < 0)
         return error_from_errno(errno);
-    DWORD total = 0;
-    while (total < len) {
-        ssize_t n = ::write(fd, (const char *)buf + total, len - total);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            *done = total;
-            return errno == EFBIG ? ERROR_DISK_FULL : error_from_errno(errno);
-        }
-        total += (DWORD)n;
-    }
-    *done = total;
+    size_t total;
+    int err = write_all(fd, buf, len, &total);
+    *done = (DWORD)total;
+    if (err)
+        return err == EFBIG ? ERROR_DISK_FULL : error_from_errno(err);
     if (ov) {
         ov->Internal = 0;
         ov->InternalHigh = total;

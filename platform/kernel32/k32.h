@@ -154,6 +154,13 @@ struct Object {
     virtual bool inherit(InheritedObject &) { return false; }
 };
 
+/* Whether an access mask lets a handle read or write data. */
+inline bool can_read(DWORD access) { return access & (GENERIC_READ | GENERIC_ALL | FILE_READ_DATA); }
+inline bool can_write(DWORD access)
+{
+    return access & (GENERIC_WRITE | GENERIC_ALL | FILE_WRITE_DATA | FILE_APPEND_DATA);
+}
+
 /* A byte stream over a host descriptor: standard streams, anonymous pipes. */
 struct FdStream : Object {
     int fd;
@@ -310,6 +317,17 @@ void thread_checkpoint(std::unique_lock<std::mutex> &lock);
    itself. */
 void wait_idle(std::unique_lock<std::mutex> &lock);
 
+/* ---- host I/O ---- */
+
+/* read() and write() past interruptions; each returns 0 or an errno value.
+   write_all writes the whole buffer, and counts in *done what it wrote
+   before an error. */
+int read_some(int fd, void *buf, size_t len, size_t *done);
+int write_all(int fd, const void *buf, size_t len, size_t *done);
+/* Reads to the end of the descriptor, or until limit bytes or more are
+   in; appends to out. */
+int read_to_end(int fd, std::string &out, size_t limit = SIZE_MAX);
+
 /* ---- processors ---- */
 
 /* The processors the process may run on, one bit each (the first 32), and
@@ -393,9 +411,6 @@ struct OpenerRegistration {
 };
 
 /* ---- disk files ---- */
-
-bool can_read(DWORD access);
-bool can_write(DWORD access);
 
 /* An open disk file.  Opens of one file (device and inode) check each
    other's access and sharing, and share its byte-range locks, across the

@@ -10,8 +10,6 @@
 
 namespace {
 
-bool can_read(DWORD access) { return access & (GENERIC_READ | GENERIC_ALL | FILE_READ_DATA); }
-bool can_write(DWORD access) { return access & (GENERIC_WRITE | GENERIC_ALL | FILE_WRITE_DATA | FILE_APPEND_DATA); }
 
 /* What an open asked for, for the sharing rules. */
 struct Share {
@@ -22,10 +20,10 @@ struct Share {
 /* The usual file rule: each open's access must be shared by the other. */
 bool conflicts(Share a, Share b)
 {
-    return (can_read(a.access) && !(b.share & FILE_SHARE_READ)) ||
-           (can_write(a.access) && !(b.share & FILE_SHARE_WRITE)) ||
-           (can_read(b.access) && !(a.share & FILE_SHARE_READ)) ||
-           (can_write(b.access) && !(a.share & FILE_SHARE_WRITE));
+    return (k32::can_read(a.access) && !(b.share & FILE_SHARE_READ)) ||
+           (k32::can_write(a.access) && !(b.share & FILE_SHARE_WRITE)) ||
+           (k32::can_read(b.access) && !(a.share & FILE_SHARE_READ)) ||
+           (k32::can_write(b.access) && !(a.share & FILE_SHARE_WRITE));
 }
 
 /* The server's own open: it reads, and lets clients read and write. */
@@ -69,7 +67,7 @@ bool slot_key(k32::wstring_view name, k32::wstring &key)
 
 DWORD Mailslot::read(DWORD access, void *buf, DWORD len, DWORD *done, OVERLAPPED *)
 {
-    if (!can_read(access))
+    if (!k32::can_read(access))
         return ERROR_ACCESS_DENIED;
     bool forever = timeout == MAILSLOT_WAIT_FOREVER;
     auto deadline = forever ? k32::clock::time_point::max() : k32::deadline_after(timeout);
@@ -100,7 +98,7 @@ void Mailslot::last_handle_closed()
 
 DWORD SlotClient::write(DWORD access, const void *buf, DWORD len, DWORD *done, OVERLAPPED *)
 {
-    if (!can_write(access))
+    if (!k32::can_write(access))
         return ERROR_ACCESS_DENIED;
     std::lock_guard g(k32::wait_mutex);
     if (slot->closed)

@@ -60,8 +60,6 @@ std::map<k32::wstring, Family> &families()
     return *m;
 }
 
-bool can_read(DWORD access) { return access & (GENERIC_READ | GENERIC_ALL | FILE_READ_DATA); }
-bool can_write(DWORD access) { return access & (GENERIC_WRITE | GENERIC_ALL | FILE_WRITE_DATA | FILE_APPEND_DATA); }
 
 bool pipe_key(k32::wstring_view name, k32::wstring &key)
 {
@@ -104,7 +102,7 @@ DWORD Instance::server_error() const
 
 DWORD Instance::read(DWORD access, void *buf, DWORD len, DWORD *done, OVERLAPPED *)
 {
-    if (!can_read(access))
+    if (!k32::can_read(access))
         return ERROR_ACCESS_DENIED;
     std::unique_lock lock(k32::wait_mutex);
     k32::thread_checkpoint(lock);
@@ -123,7 +121,7 @@ DWORD Instance::read(DWORD access, void *buf, DWORD len, DWORD *done, OVERLAPPED
 
 DWORD Instance::write(DWORD access, const void *buf, DWORD len, DWORD *done, OVERLAPPED *)
 {
-    if (!can_write(access))
+    if (!k32::can_write(access))
         return ERROR_ACCESS_DENIED;
     std::unique_lock lock(k32::wait_mutex);
     k32::thread_checkpoint(lock);
@@ -175,7 +173,7 @@ void Instance::last_handle_closed()
 
 DWORD Client::read(DWORD access, void *buf, DWORD len, DWORD *done, OVERLAPPED *)
 {
-    if (!can_read(access))
+    if (!k32::can_read(access))
         return ERROR_ACCESS_DENIED;
     std::unique_lock lock(k32::wait_mutex);
     k32::thread_checkpoint(lock);
@@ -195,7 +193,7 @@ DWORD Client::read(DWORD access, void *buf, DWORD len, DWORD *done, OVERLAPPED *
 
 DWORD Client::write(DWORD access, const void *buf, DWORD len, DWORD *done, OVERLAPPED *)
 {
-    if (!can_write(access))
+    if (!k32::can_write(access))
         return ERROR_ACCESS_DENIED;
     std::unique_lock lock(k32::wait_mutex);
     k32::thread_checkpoint(lock);
@@ -249,8 +247,8 @@ DWORD connect_client(Client *c, const k32::wstring &key, DWORD access)
     if (it == families().end())
         return ERROR_FILE_NOT_FOUND;
     DWORD direction = it->second.direction;
-    if ((can_read(access) && !(direction & PIPE_ACCESS_OUTBOUND)) ||
-        (can_write(access) && !(direction & PIPE_ACCESS_INBOUND)))
+    if ((k32::can_read(access) && !(direction & PIPE_ACCESS_OUTBOUND)) ||
+        (k32::can_write(access) && !(direction & PIPE_ACCESS_INBOUND)))
         return ERROR_ACCESS_DENIED;
     for (Instance *p : it->second.instances) {
         if (p->state == State::listening) {

@@ -1,7 +1,6 @@
 /* The current process: start-up, command line, standard handles, exit. */
 #include "k32.h"
 
-#include <errno.h>
 #include <fcntl.h>
 #include <limits.h>
 #include <signal.h>
@@ -129,11 +128,7 @@ namespace {
 std::string read_record(int fd)
 {
     std::string bytes;
-    char buf[65536];
-    ssize_t n;
-    while ((n = read(fd, buf, sizeof buf)) > 0 || (n < 0 && errno == EINTR))
-        if (n > 0)
-            bytes.append(buf, n);
+    k32::read_to_end(fd, bytes);
     close(fd);
     return bytes;
 }
@@ -171,11 +166,8 @@ void rebuild_handles(const k32::HandOff &h)
 void wait_for_resume(int fd)
 {
     char c;
-    ssize_t n;
-    do
-        n = read(fd, &c, 1);
-    while (n < 0 && errno == EINTR);
-    if (n != 1)
+    size_t n;
+    if (k32::read_some(fd, &c, 1, &n) || n != 1)
         _exit(1);
     close(fd);
 }

@@ -74,11 +74,7 @@ DWORD read_lines(LPCWSTR file, std::vector<wstring> &lines)
     if (fd < 0)
         return k32::error_from_errno(errno);
     std::string text;
-    char buf[8192];
-    ssize_t n;
-    while ((n = read(fd, buf, sizeof buf)) > 0 || (n < 0 && errno == EINTR))
-        if (n > 0)
-            text.append(buf, n);
+    k32::read_to_end(fd, text);
     close(fd);
     wstring w = k32::ansi_to_wide(text);
     size_t start = 0;
@@ -110,17 +106,9 @@ DWORD write_lines(LPCWSTR file, const std::vector<wstring> &lines)
     int fd = open(host.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
     if (fd < 0)
         return k32::error_from_errno(errno);
-    size_t done = 0;
-    while (done < text.size()) {
-        ssize_t n = write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            err = k32::error_from_errno(errno);
-            break;
-        }
-        done += n;
-    }
+    size_t done;
+    if (int e = k32::write_all(fd, text.data(), text.size(), &done))
+        err = k32::error_from_errno(e);
     close(fd);
     return err;
 }

@@ -138,10 +138,7 @@ bool needs_alias(const std::string &entry) { return !is_8dot3(k32::utf8_to_wide(
 std::vector<Row> read_rows(int fd)
 {
     std::string data;
-    char buf[4096];
-    ssize_t n;
-    while ((n = pread(fd, buf, sizeof buf, (off_t)data.size())) > 0)
-        data.append(buf, (size_t)n);
+    k32::read_to_end(fd, data);
     std::vector<Row> rows;
     size_t i = 0;
     while (i < data.size()) {

@@ -207,10 +207,7 @@ bool read_zone_file(const std::string &path, std::string &rule)
     if (fd < 0)
         return false;
     std::string data;
-    char buf[4096];
-    ssize_t n;
-    while ((n = read(fd, buf, sizeof buf)) > 0 && data.size() < (1 << 20))
-        data.append(buf, n);
+    k32::read_to_end(fd, data, 1 << 20);
     close(fd);
     auto count = [&data](size_t at, int k) {
         const unsigned char *q = (const unsigned char *)data.data() + at + 20 + 4 * k;

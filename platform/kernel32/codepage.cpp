@@ -99,11 +99,14 @@ static long utf8_decode(std::string_view s, size_t *i)
     return v;
 }
 
-k32::wstring k32::utf8_to_wide(std::string_view s)
+/* UTF-8 to UTF-16: an invalid sequence becomes U+FFFD, or, when strict,
+   fails the whole. */
+static bool decode_utf8(std::string_view s, k32::wstring &out, bool strict)
 {
-    wstring out;
     for (size_t i = 0; i < s.size();) {
         long v = utf8_decode(s, &i);
+        if (v < 0 && strict)
+            return false;
         if (v < 0) {
             out.push_back(0xfffd);
         } else if (v >= 0x10000) {
@@ -113,6 +116,13 @@ k32::wstring k32::utf8_to_wide(std::string_view s)
             out.push_back((WCHAR)v);
         }
     }
+    return true;
+}
+
+k32::wstring k32::utf8_to_wide(std::string_view s)
+{
+    wstring out;
+    decode_utf8(s, out, false);
     return out;
 }
 
@@ -152,34 +162,30 @@ BOOL WINAPI GetCPInfo(UINT cp, LPCPINFO info)
 BOOL WINAPI IsDBCSLeadByte(BYTE) { return FALSE; }
 BOOL WINAPI IsDBCSLeadByteEx(UINT, BYTE) { return FALSE; }
 
+/* The checks both conversions start with; the code page they convert in,
+   or 0 with the error set. */
+static UINT conversion_codepage(UINT cp, const void *src, int srclen, const void *dst, int dstlen)
+{
+    UINT real = real_codepage(cp);
+    if (!src || srclen == 0 || dstlen < 0 || (dstlen && !dst) || (dst && src == dst) || !IsValidCodePage(real)) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    return real;
+}
+
 int WINAPI MultiByteToWideChar(UINT cp, DWORD flags, LPCSTR src, int srclen, LPWSTR dst, int dstlen)
 {
-    if (!src || srclen == 0 || dstlen < 0 || (dstlen && !dst) || (dst && (const void *)src == (void *)dst)) {
-        SetLastError(ERROR_INVALID_PARAMETER);
+    UINT real = conversion_codepage(cp, src, srclen, dst, dstlen);
+    if (!real)
         return 0;
-    }
-    UINT real = real_codepage(cp);
-    if (!IsValidCodePage(real)) {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return 0;
-    }
     size_t n = srclen < 0 ? strlen(src) + 1 : (size_t)srclen;
     std::string_view in(src, n);
     k32::wstring out;
     if (real == CP_UTF8) {
-        for (size_t i = 0; i < in.size();) {
-            long v = utf8_decode(in, &i);
-            if (v < 0 && (flags & MB_ERR_INVALID_CHARS)) {
-                SetLastError(ERROR_NO_UNICODE_TRANSLATION);
-                return 0;
-            }
-            if (v < 0)
-                out.push_back(0xfffd);
-            else if (v >= 0x10000) {
-                out.push_back((WCHAR)(0xd800 + ((v - 0x10000) >> 10)));
-                out.push_back((WCHAR)(0xdc00 + ((v - 0x10000) & 0x3ff)));
-            } else
-                out.push_back((WCHAR)v);
+        if (!decode_utf8(in, out, flags & MB_ERR_INVALID_CHARS)) {
+            SetLastError(ERROR_NO_UNICODE_TRANSLATION);
+            return 0;
         }
     } else if (real == 20127) {
         for (unsigned char c : in)
@@ -190,29 +196,15 @@ int WINAPI MultiByteToWideChar(UINT cp, DWORD flags, LPCSTR src, int srclen, LPW
     } else {
         out = k32::ansi_to_wide(in);
     }
-    if (dstlen == 0)
-        return (int)out.size();
-    if (out.size() > (size_t)dstlen) {
-        memcpy(dst, out.data(), dstlen * sizeof(WCHAR));
-        SetLastError(ERROR_INSUFFICIENT_BUFFER);
-        return 0;
-    }
-    memcpy(dst, out.data(), out.size() * sizeof(WCHAR));
-    return (int)out.size();
+    return k32::nls_out(out.data(), (int)out.size(), dst, dstlen);
 }
 
-int WINAPI WideCharToMultiByte(UINT cp, DWORD flags, LPCWSTR src, int srclen, LPSTR dst, int dstlen,
-                               LPCSTR defchar, LPBOOL used)
+int WINAPI WideCharToMultiByte(UINT cp, DWORD, LPCWSTR src, int srclen, LPSTR dst, int dstlen, LPCSTR defchar,
+                               LPBOOL used)
 {
-    if (!src || srclen == 0 || dstlen < 0 || (dstlen && !dst) || (dst && (const void *)src == (void *)dst)) {
-        SetLastError(ERROR_INVALID_PARAMETER);
+    UINT real = conversion_codepage(cp, src, srclen, dst, dstlen);
+    if (!real)
         return 0;
-    }
-    UINT real = real_codepage(cp);
-    if (!IsValidCodePage(real)) {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return 0;
-    }
     if (real == CP_UTF8 && (defchar || used)) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
@@ -234,17 +226,8 @@ int WINAPI WideCharToMultiByte(UINT cp, DWORD flags, LPCWSTR src, int srclen, LP
                 out.push_back((char)b);
             }
         }
-        (void)flags;
     }
     if (used)
         *used = defaulted;
-    if (dstlen == 0)
-        return (int)out.size();
-    if (out.size() > (size_t)dstlen) {
-        memcpy(dst, out.data(), dstlen);
-        SetLastError(ERROR_INSUFFICIENT_BUFFER);
-        return 0;
-    }
-    memcpy(dst, out.data(), out.size());
-    return (int)out.size();
+    return k32::nls_out(out.data(), (int)out.size(), dst, dstlen);
 }

@@ -139,24 +139,6 @@ void KeyBuilder::finish(std::string &key)
     key += '\0';
 }
 
-/* The characters a length stands for: a negative one runs to the zero
-   character, an explicit one stops at a zero character inside. */
-size_t text_length(const WCHAR *s, int n)
-{
-    size_t i = 0;
-    while ((n < 0 || i < (size_t)n) && s[i])
-        i++;
-    return i;
-}
-
-size_t text_length(const char *s, int n)
-{
-    size_t i = 0;
-    while ((n < 0 || i < (size_t)n) && s[i])
-        i++;
-    return i;
-}
-
 const DWORD compare_flags = NORM_IGNORECASE | NORM_IGNORENONSPACE | NORM_IGNORESYMBOLS | SORT_STRINGSORT |
                             NORM_IGNOREKANATYPE | NORM_IGNOREWIDTH | LOCALE_USE_CP_ACP;
 
@@ -192,7 +174,7 @@ int WINAPI CompareStringW(LCID, DWORD flags, LPCWSTR a, int na, LPCWSTR b, int n
         SetLastError(ERROR_INVALID_FLAGS);
         return 0;
     }
-    return compare(flags, a, text_length(a, na), b, text_length(b, nb));
+    return compare(flags, a, k32::text_length(a, na), b, k32::text_length(b, nb));
 }
 
 int WINAPI CompareStringA(LCID lcid, DWORD flags, LPCSTR a, int na, LPCSTR b, int nb)
@@ -205,7 +187,7 @@ int WINAPI CompareStringA(LCID lcid, DWORD flags, LPCSTR a, int na, LPCSTR b, in
         SetLastError(ERROR_INVALID_FLAGS);
         return 0;
     }
-    size_t la = text_length(a, na), lb = text_length(b, nb);
+    size_t la = k32::text_length(a, na), lb = k32::text_length(b, nb);
     if (la == lb && memcmp(a, b, la) == 0)
         return CSTR_EQUAL;
     k32::wstring wa = k32::ansi_to_wide(std::string_view(a, la));

@@ -167,15 +167,6 @@ void format_date(const k32::LocaleRecord *rec, DWORD flags, const SYSTEMTIME &t,
     }
 }
 
-bool check_out(const void *buf, int size)
-{
-    if (size < 0 || (size > 0 && !buf)) {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return false;
-    }
-    return true;
-}
-
 /* The current time where the caller gives none. */
 SYSTEMTIME now_or(const SYSTEMTIME *t)
 {
@@ -235,49 +226,38 @@ bool date_text(LCID lcid, DWORD flags, const SYSTEMTIME *date, const WCHAR *pic,
     return true;
 }
 
-int wide_result(const k32::wstring &out, LPWSTR buf, int size)
-{
-    return k32::nls_out(out.c_str(), (int)out.size() + 1, buf, size);
-}
-
-int ansi_result(const k32::wstring &out, LPSTR buf, int size)
-{
-    std::string a = k32::wide_to_ansi(out);
-    return k32::nls_out(a.c_str(), (int)a.size() + 1, buf, size);
-}
-
 } // namespace
 
 int WINAPI GetTimeFormatW(LCID lcid, DWORD flags, const SYSTEMTIME *time, LPCWSTR pic, LPWSTR buf, int size)
 {
     k32::wstring out;
-    if (!check_out(buf, size) || !time_text(lcid, flags, time, pic, out))
+    if (!k32::nls_buffer_ok(buf, size) || !time_text(lcid, flags, time, pic, out))
         return 0;
-    return wide_result(out, buf, size);
+    return k32::nls_text(out, buf, size);
 }
 
 int WINAPI GetTimeFormatA(LCID lcid, DWORD flags, const SYSTEMTIME *time, LPCSTR pic, LPSTR buf, int size)
 {
     k32::wstring out;
     k32::AnsiArg picture(pic);
-    if (!check_out(buf, size) || !time_text(lcid, flags, time, picture.get(), out))
+    if (!k32::nls_buffer_ok(buf, size) || !time_text(lcid, flags, time, picture.get(), out))
         return 0;
-    return ansi_result(out, buf, size);
+    return k32::nls_text(out, buf, size);
 }
 
 int WINAPI GetDateFormatW(LCID lcid, DWORD flags, const SYSTEMTIME *date, LPCWSTR pic, LPWSTR buf, int size)
 {
     k32::wstring out;
-    if (!check_out(buf, size) || !date_text(lcid, flags, date, pic, out))
+    if (!k32::nls_buffer_ok(buf, size) || !date_text(lcid, flags, date, pic, out))
         return 0;
-    return wide_result(out, buf, size);
+    return k32::nls_text(out, buf, size);
 }
 
 int WINAPI GetDateFormatA(LCID lcid, DWORD flags, const SYSTEMTIME *date, LPCSTR pic, LPSTR buf, int size)
 {
     k32::wstring out;
     k32::AnsiArg picture(pic);
-    if (!check_out(buf, size) || !date_text(lcid, flags, date, picture.get(), out))
+    if (!k32::nls_buffer_ok(buf, size) || !date_text(lcid, flags, date, picture.get(), out))
         return 0;
-    return ansi_result(out, buf, size);
+    return k32::nls_text(out, buf, size);
 }

@@ -52,6 +52,17 @@ struct AnsiArg {
 DWORD copy_out(wstring_view s, LPWSTR buf, DWORD size);
 DWORD copy_out(std::string_view s, LPSTR buf, DWORD size);
 
+/* The characters a length argument stands for: a negative one runs to the
+   terminator, an explicit one stops early at a zero character inside. */
+template <class C>
+size_t text_length(const C *s, int n)
+{
+    size_t i = 0;
+    while ((n < 0 || i < (size_t)n) && s[i])
+        i++;
+    return i;
+}
+
 /* ---- locales ---- */
 
 /* One locale of the machine: its settings in the order of locale_types
@@ -85,6 +96,13 @@ int locale_number(const LocaleRecord *rec, LCTYPE type, bool no_override);
    failure. */
 int nls_out(const WCHAR *s, int n, LPWSTR buf, int size);
 int nls_out(const char *s, int n, LPSTR buf, int size);
+/* A whole text and its terminator by the same rule; the A form writes it
+   in the ANSI code page. */
+int nls_text(wstring_view s, LPWSTR buf, int size);
+int nls_text(wstring_view s, LPSTR buf, int size);
+/* The output buffer of an NLS call: a size of 0 or more, and a buffer
+   unless the size is 0.  Sets ERROR_INVALID_PARAMETER when not. */
+bool nls_buffer_ok(const void *buf, int size);
 
 /* Unicode data (generated into unicode_data.cpp; upcase and downcase are
    its simple case mappings). */

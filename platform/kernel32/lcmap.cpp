@@ -91,14 +91,6 @@ static k32::wstring map_text(DWORD flags, const WCHAR *s, size_t n)
     return out;
 }
 
-static size_t key_length(const WCHAR *s, int n)
-{
-    size_t i = 0;
-    while ((n < 0 || i < (size_t)n) && s[i])
-        i++;
-    return i;
-}
-
 static bool check_args(DWORD flags, const void *src, int srclen, const void *dst, int dstlen)
 {
     if (!src || srclen == 0 || dstlen < 0 || (dstlen && !dst)) {
@@ -125,7 +117,7 @@ int WINAPI LCMapStringW(LCID, DWORD flags, LPCWSTR src, int srclen, LPWSTR dst, 
     if (!check_args(flags, src, srclen, dst, dstlen))
         return 0;
     if (flags & LCMAP_SORTKEY)
-        return put_key(src, key_length(src, srclen), flags, dst, dstlen);
+        return put_key(src, k32::text_length(src, srclen), flags, dst, dstlen);
     size_t n = srclen < 0 ? k32::wlen(src) + 1 : (size_t)srclen;
     k32::wstring out = map_text(flags, src, n);
     return k32::nls_out(out.data(), (int)out.size(), dst, dstlen);
@@ -138,7 +130,7 @@ int WINAPI LCMapStringA(LCID, DWORD flags, LPCSTR src, int srclen, LPSTR dst, in
     size_t n = srclen < 0 ? strlen(src) + 1 : (size_t)srclen;
     k32::wstring wide = k32::ansi_to_wide(std::string_view(src, n));
     if (flags & LCMAP_SORTKEY)
-        return put_key(wide.data(), key_length(wide.data(), (int)wide.size()), flags, dst, dstlen);
+        return put_key(wide.data(), k32::text_length(wide.data(), (int)wide.size()), flags, dst, dstlen);
     std::string out = k32::wide_to_ansi(map_text(flags, wide.data(), wide.size()));
     return k32::nls_out(out.data(), (int)out.size(), dst, dstlen);
 }

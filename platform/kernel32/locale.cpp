@@ -258,15 +258,34 @@ static int out_chars(const C *s, int n, C *buf, int size)
 int k32::nls_out(const WCHAR *s, int n, LPWSTR buf, int size) { return out_chars(s, n, buf, size); }
 int k32::nls_out(const char *s, int n, LPSTR buf, int size) { return out_chars(s, n, buf, size); }
 
-/* ---- GetLocaleInfo and SetLocaleInfo ---- */
+int k32::nls_text(wstring_view s, LPWSTR buf, int size)
+{
+    wstring w(s);
+    return nls_out(w.c_str(), (int)w.size() + 1, buf, size);
+}
 
-/* Finds the value for the Get functions; false with the error set. */
-static bool lookup(LCID lcid, LCTYPE lctype, int size, const void *buf, const WCHAR **value, DWORD *number)
+int k32::nls_text(wstring_view s, LPSTR buf, int size)
+{
+    std::string a = wide_to_ansi(s);
+    return nls_out(a.c_str(), (int)a.size() + 1, buf, size);
+}
+
+bool k32::nls_buffer_ok(const void *buf, int size)
 {
     if (size < 0 || (size > 0 && !buf)) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return false;
     }
+    return true;
+}
+
+/* ---- GetLocaleInfo and SetLocaleInfo ---- */
+
+/* Finds the value for the Get functions; false with the error set. */
+static bool lookup(LCID lcid, LCTYPE lctype, int size, const void *buf, const WCHAR **value, DWORD *number)
+{
+    if (!k32::nls_buffer_ok(buf, size))
+        return false;
     const k32::LocaleRecord *rec = k32::locale_find(lcid);
     if (!rec) {
         SetLastError(ERROR_INVALID_PARAMETER);
@@ -293,7 +312,7 @@ int WINAPI GetLocaleInfoW(LCID lcid, LCTYPE lctype, LPWSTR buf, int size)
         return 0;
     if (lctype & LOCALE_RETURN_NUMBER)
         return k32::nls_out((const WCHAR *)&number, sizeof number / sizeof(WCHAR), buf, size);
-    return k32::nls_out(v, (int)k32::wlen(v) + 1, buf, size);
+    return k32::nls_text(v, buf, size);
 }
 
 int WINAPI GetLocaleInfoA(LCID lcid, LCTYPE lctype, LPSTR buf, int size)
@@ -304,8 +323,7 @@ int WINAPI GetLocaleInfoA(LCID lcid, LCTYPE lctype, LPSTR buf, int size)
         return 0;
     if (lctype & LOCALE_RETURN_NUMBER)
         return k32::nls_out((const char *)&number, sizeof number, buf, size);
-    std::string a = k32::wide_to_ansi(v);
-    return k32::nls_out(a.c_str(), (int)a.size() + 1, buf, size);
+    return k32::nls_text(v, buf, size);
 }
 
 BOOL WINAPI SetLocaleInfoW(LCID lcid, LCTYPE lctype, LPCWSTR value)

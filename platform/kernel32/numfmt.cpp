@@ -187,10 +187,12 @@ struct Request {
 
 bool run(const Request &r, const void *buf, int size, k32::wstring &out)
 {
-    if (!r.text || size < 0 || (size > 0 && !buf)) {
+    if (!r.text) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return false;
     }
+    if (!k32::nls_buffer_ok(buf, size))
+        return false;
     const k32::LocaleRecord *rec = k32::locale_find(r.lcid);
     if (!rec) {
         SetLastError(ERROR_INVALID_PARAMETER);
@@ -219,17 +221,6 @@ bool run(const Request &r, const void *buf, int size, k32::wstring &out)
     return true;
 }
 
-int wide_result(const k32::wstring &out, LPWSTR buf, int size)
-{
-    return k32::nls_out(out.c_str(), (int)out.size() + 1, buf, size);
-}
-
-int ansi_result(const k32::wstring &out, LPSTR buf, int size)
-{
-    std::string a = k32::wide_to_ansi(out);
-    return k32::nls_out(a.c_str(), (int)a.size() + 1, buf, size);
-}
-
 } // namespace
 
 int WINAPI GetNumberFormatW(LCID lcid, DWORD flags, LPCWSTR text, const NUMBERFMTW *fmt, LPWSTR buf, int size)
@@ -239,7 +230,7 @@ int WINAPI GetNumberFormatW(LCID lcid, DWORD flags, LPCWSTR text, const NUMBERFM
         r.record_valid = record_format(fmt->NumDigits, fmt->LeadingZero, fmt->Grouping, fmt->lpDecimalSep,
                                        fmt->lpThousandSep, fmt->NegativeOrder, 0, nullptr, false, r.record);
     k32::wstring out;
-    return run(r, buf, size, out) ? wide_result(out, buf, size) : 0;
+    return run(r, buf, size, out) ? k32::nls_text(out, buf, size) : 0;
 }
 
 int WINAPI GetCurrencyFormatW(LCID lcid, DWORD flags, LPCWSTR text, const CURRENCYFMTW *fmt, LPWSTR buf, int size)
@@ -250,7 +241,7 @@ int WINAPI GetCurrencyFormatW(LCID lcid, DWORD flags, LPCWSTR text, const CURREN
                                        fmt->lpThousandSep, fmt->NegativeOrder, fmt->PositiveOrder,
                                        fmt->lpCurrencySymbol, true, r.record);
     k32::wstring out;
-    return run(r, buf, size, out) ? wide_result(out, buf, size) : 0;
+    return run(r, buf, size, out) ? k32::nls_text(out, buf, size) : 0;
 }
 
 int WINAPI GetNumberFormatA(LCID lcid, DWORD flags, LPCSTR text, const NUMBERFMTA *fmt, LPSTR buf, int size)
@@ -261,7 +252,7 @@ int WINAPI GetNumberFormatA(LCID lcid, DWORD flags, LPCSTR text, const NUMBERFMT
         r.record_valid = record_format(fmt->NumDigits, fmt->LeadingZero, fmt->Grouping, dec.get(), thou.get(),
                                        fmt->NegativeOrder, 0, nullptr, false, r.record);
     k32::wstring out;
-    return run(r, buf, size, out) ? ansi_result(out, buf, size) : 0;
+    return run(r, buf, size, out) ? k32::nls_text(out, buf, size) : 0;
 }
 
 int WINAPI GetCurrencyFormatA(LCID lcid, DWORD flags, LPCSTR text, const CURRENCYFMTA *fmt, LPSTR buf, int size)
@@ -273,5 +264,5 @@ int WINAPI GetCurrencyFormatA(LCID lcid, DWORD flags, LPCSTR text, const CURRENC
         r.record_valid = record_format(fmt->NumDigits, fmt->LeadingZero, fmt->Grouping, dec.get(), thou.get(),
                                        fmt->NegativeOrder, fmt->PositiveOrder, sym.get(), true, r.record);
     k32::wstring out;
-    return run(r, buf, size, out) ? ansi_result(out, buf, size) : 0;
+    return run(r, buf, size, out) ? k32::nls_text(out, buf, size) : 0;
 }

@@ -104,34 +104,17 @@ void format_time(const k32::LocaleRecord *rec, DWORD flags, const SYSTEMTIME &t,
     }
 }
 
-bool leap(unsigned y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
-
-unsigned days_in_month(unsigned y, unsigned m)
-{
-    static const unsigned char days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return m == 2 && leap(y) ? 29 : days[m - 1];
-}
-
-/* 0 for Sunday, by the Gregorian calendar. */
-unsigned day_of_week(unsigned y, unsigned m, unsigned d)
-{
-    static const unsigned char offset[] = {0, 3, 2, 5, 0, 3, 5, 1, 4, 6, 2, 4};
-    if (m < 3)
-        y--;
-    return (y + y / 4 - y / 100 + y / 400 + offset[m - 1] + d) % 7;
-}
-
 bool valid_date(const SYSTEMTIME &t)
 {
     return t.wYear >= 1 && t.wYear <= 30827 && t.wMonth >= 1 && t.wMonth <= 12 && t.wDay >= 1 &&
-           t.wDay <= days_in_month(t.wYear, t.wMonth);
+           t.wDay <= k32::days_in_month(t.wYear, t.wMonth);
 }
 
 void format_date(const k32::LocaleRecord *rec, DWORD flags, const SYSTEMTIME &t, const WCHAR *pic,
                  k32::wstring &out)
 {
     bool no_override = flags & LOCALE_NOUSEROVERRIDE;
-    unsigned dow = day_of_week(t.wYear, t.wMonth, t.wDay);
+    unsigned dow = k32::day_of_week(t.wYear, t.wMonth, t.wDay);
     unsigned day_index = dow ? dow - 1 : 6; /* the names start on Monday */
     for (size_t i = 0; pic[i];) {
         WCHAR c = pic[i];

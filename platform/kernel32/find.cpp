@@ -51,12 +51,7 @@ bool matches(k32::wstring_view pattern, k32::wstring_view name)
            match(pattern.substr(0, n - 2), name);
 }
 
-/* 100 ns units since 1601. */
-FILETIME filetime(int64_t sec, uint32_t nsec)
-{
-    uint64_t t = (uint64_t)(sec + 11644473600LL) * 10000000 + nsec / 100;
-    return {(DWORD)t, (DWORD)(t >> 32)};
-}
+FILETIME filetime(int64_t sec, uint32_t nsec) { return k32::to_filetime(k32::filetime_from_unix(sec, nsec)); }
 
 bool describe(int dir_fd, const std::string &dir, const char *name, WIN32_FIND_DATAW *out)
 {

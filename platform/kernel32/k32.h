@@ -129,6 +129,19 @@ WCHAR char_czone(WCHAR c);
    sort), with the NORM_ flags; appended to key, ending in a zero byte. */
 void sort_key(const WCHAR *s, size_t n, DWORD flags, std::string &key);
 
+/* ---- time ---- */
+
+/* FILETIME values count 100 ns intervals since 1601-01-01. */
+FILETIME to_filetime(uint64_t v);
+/* A host time, seconds and nanoseconds since 1970, as such a count. */
+uint64_t filetime_from_unix(int64_t sec, long nsec);
+/* The host's clock now; the machine's clock (GetSystemTime) may be set
+   apart from it. */
+uint64_t host_filetime();
+/* The proleptic Gregorian calendar; days of the week from 0 for Sunday. */
+int days_in_month(long year, int month);
+int day_of_week(long year, int month, int day);
+
 /* ---- errors ---- */
 
 DWORD error_from_errno(int err);

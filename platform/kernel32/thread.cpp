@@ -14,16 +14,6 @@
 
 namespace {
 
-/* 100 ns intervals between 1601-01-01 and 1970-01-01. */
-const ULONGLONG epoch_difference = 116444736000000000ULL;
-
-ULONGLONG filetime_now()
-{
-    struct timespec ts;
-    clock_gettime(CLOCK_REALTIME, &ts);
-    return epoch_difference + (ULONGLONG)ts.tv_sec * 10000000 + ts.tv_nsec / 100;
-}
-
 ULONGLONG ticks_of(const struct timeval &tv) { return (ULONGLONG)tv.tv_sec * 10000000 + tv.tv_usec * 10; }
 ULONGLONG ticks_of(const struct timespec &ts) { return (ULONGLONG)ts.tv_sec * 10000000 + ts.tv_nsec / 100; }
 
@@ -92,7 +82,7 @@ DWORD next_id()
     return counter.fetch_add(4);
 }
 
-ULONGLONG load_time = filetime_now();
+ULONGLONG load_time = k32::host_filetime();
 
 /* The object of the calling thread; threads the layer did not create get
    one on first use, which lives as long as the process. */
@@ -100,7 +90,7 @@ Thread *current()
 {
     if (!self) {
         DWORD tid = (DWORD)syscall(SYS_gettid);
-        auto *t = new Thread(tid, tid == (DWORD)getpid() ? load_time : filetime_now());
+        auto *t = new Thread(tid, tid == (DWORD)getpid() ? load_time : k32::host_filetime());
         t->pt = pthread_self();
         t->started = true;
         k32::object_ref(t);
@@ -121,7 +111,7 @@ void record_end(Thread *t, DWORD code)
         t->kernel = ticks_of(ru.ru_stime);
         t->user = ticks_of(ru.ru_utime);
     }
-    t->exited = filetime_now();
+    t->exited = k32::host_filetime();
     t->code = code;
     t->ended = true;
     k32::wait_wake();
@@ -216,12 +206,6 @@ bool valid_priority(int p)
            p == THREAD_PRIORITY_TIME_CRITICAL;
 }
 
-void put_filetime(LPFILETIME ft, ULONGLONG v)
-{
-    ft->dwLowDateTime = (DWORD)v;
-    ft->dwHighDateTime = (DWORD)(v >> 32);
-}
-
 } // namespace
 
 void k32::thread_checkpoint(std::unique_lock<std::mutex> &lock)
@@ -250,7 +234,7 @@ HANDLE WINAPI CreateThread(LPSECURITY_ATTRIBUTES sa, SIZE_T stack, LPTHREAD_STAR
         SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
     }
-    k32::Ref<Thread> t(new Thread(next_id(), filetime_now()));
+    k32::Ref<Thread> t(new Thread(next_id(), k32::host_filetime()));
     t->proc = proc;
     t->param = param;
     t->suspend_count = (flags & CREATE_SUSPENDED) ? 1 : 0;
@@ -434,10 +418,10 @@ BOOL WINAPI GetThreadTimes(HANDLE h, LPFILETIME creation, LPFILETIME exit, LPFIL
         if (pthread_getcpuclockid(t->pt, &clock) == 0 && clock_gettime(clock, &ts) == 0)
             u = ticks_of(ts);
     }
-    put_filetime(creation, t->created);
-    put_filetime(exit, t->exited);
-    put_filetime(kernel, k);
-    put_filetime(user, u);
+    *creation = k32::to_filetime(t->created);
+    *exit = k32::to_filetime(t->exited);
+    *kernel = k32::to_filetime(k);
+    *user = k32::to_filetime(u);
     return TRUE;
 }
 

@@ -23,14 +23,6 @@ const long long seconds_per_day = 86400;
 
 /* ---- calendar ---- */
 
-bool leap(long y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
-
-int days_in_month(long y, int m)
-{
-    static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return m == 2 && leap(y) ? 29 : days[m - 1];
-}
-
 /* Days from 1970-01-01 to a date of the proleptic Gregorian calendar. */
 long long days_from_civil(long y, int m, int d)
 {
@@ -60,13 +52,6 @@ int weekday(long long days) { return (int)(((days + 4) % 7 + 7) % 7); }
 
 /* ---- the machine's clock ---- */
 
-long long host_filetime()
-{
-    struct timespec ts;
-    clock_gettime(CLOCK_REALTIME, &ts);
-    return epoch_difference + (long long)ts.tv_sec * ticks_per_second + ts.tv_nsec / 100;
-}
-
 long long clock_offset()
 {
     const char *setting = getenv("VORQ_CLOCK");
@@ -75,7 +60,7 @@ long long clock_offset()
     int y, mo, d, h = 0, mi = 0, s = 0;
     char sep;
     int n = sscanf(setting, "%d-%d-%d%c%d:%d:%d", &y, &mo, &d, &sep, &h, &mi, &s);
-    if ((n != 3 && n != 7) || y < 1601 || mo < 1 || mo > 12 || d < 1 || d > days_in_month(y, mo) || h > 23 ||
+    if ((n != 3 && n != 7) || y < 1601 || mo < 1 || mo > 12 || d < 1 || d > k32::days_in_month(y, mo) || h > 23 ||
         mi > 59 || s > 59 || h < 0 || mi < 0 || s < 0) {
         fprintf(stderr, "vorq: VORQ_CLOCK=%s is not a date \"YYYY-MM-DD HH:MM:SS\"; using the host's clock\n",
                 setting);
@@ -83,13 +68,13 @@ long long clock_offset()
     }
     long long set = epoch_difference +
                     ((days_from_civil(y, mo, d) * seconds_per_day) + h * 3600 + mi * 60 + s) * ticks_per_second;
-    return set - host_filetime();
+    return set - (long long)k32::host_filetime();
 }
 
 long long now_filetime()
 {
     static const long long offset = clock_offset();
-    return host_filetime() + offset;
+    return (long long)k32::host_filetime() + offset;
 }
 
 /* ---- the time zone ---- */
@@ -271,7 +256,7 @@ long long change_time(const Rule &r, long year, long offset_before)
 {
     long long first = days_from_civil(year, r.month, 1);
     int day = 1 + (r.weekday - weekday(first) + 7) % 7 + (r.week - 1) * 7;
-    if (day > days_in_month(year, r.month))
+    if (day > k32::days_in_month(year, r.month))
         day -= 7;
     return (first + day - 1) * seconds_per_day + r.time + offset_before;
 }
@@ -325,11 +310,7 @@ SYSTEMTIME rule_date(const Rule &r)
 
 long long filetime_value(const FILETIME *ft) { return (long long)((ULONGLONG)ft->dwHighDateTime << 32 | ft->dwLowDateTime); }
 
-void set_filetime(FILETIME *ft, long long v)
-{
-    ft->dwLowDateTime = (DWORD)v;
-    ft->dwHighDateTime = (DWORD)((ULONGLONG)v >> 32);
-}
+void set_filetime(FILETIME *ft, long long v) { *ft = k32::to_filetime((uint64_t)v); }
 
 void to_systemtime(long long v, SYSTEMTIME *st)
 {
@@ -349,6 +330,30 @@ void to_systemtime(long long v, SYSTEMTIME *st)
 }
 
 } // namespace
+
+FILETIME k32::to_filetime(uint64_t v) { return {(DWORD)v, (DWORD)(v >> 32)}; }
+
+uint64_t k32::filetime_from_unix(int64_t sec, long nsec)
+{
+    return (uint64_t)(epoch_difference + sec * ticks_per_second + nsec / 100);
+}
+
+uint64_t k32::host_filetime()
+{
+    struct timespec ts;
+    clock_gettime(CLOCK_REALTIME, &ts);
+    return filetime_from_unix(ts.tv_sec, ts.tv_nsec);
+}
+
+static bool leap(long y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+
+int k32::days_in_month(long year, int month)
+{
+    static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month == 2 && leap(year) ? 29 : days[month - 1];
+}
+
+int k32::day_of_week(long year, int month, int day) { return weekday(days_from_civil(year, month, day)); }
 
 void WINAPI GetSystemTimeAsFileTime(LPFILETIME ft) { set_filetime(ft, now_filetime()); }
 
@@ -389,7 +394,7 @@ BOOL WINAPI FileTimeToSystemTime(const FILETIME *ft, LPSYSTEMTIME st)
 BOOL WINAPI SystemTimeToFileTime(const SYSTEMTIME *st, LPFILETIME ft)
 {
     if (!st || !ft || st->wYear < 1601 || st->wYear > 30827 || st->wMonth < 1 || st->wMonth > 12 || st->wDay < 1 ||
-        st->wDay > days_in_month(st->wYear, st->wMonth) || st->wHour > 23 || st->wMinute > 59 || st->wSecond > 59 ||
+        st->wDay > k32::days_in_month(st->wYear, st->wMonth) || st->wHour > 23 || st->wMinute > 59 || st->wSecond > 59 ||
         st->wMilliseconds > 999) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;

@@ -29,7 +29,6 @@ WCHAR upcase(WCHAR c);
 WCHAR downcase(WCHAR c);
 /* Ordinal comparison without case, as names of files, atoms and variables
    compare on the platform. */
-int compare_nocase(wstring_view a, wstring_view b);
 bool equal_nocase(wstring_view a, wstring_view b);
 
 /* The ANSI code page (1252) both ways; ansi_to_wide maps every byte. */
@@ -78,8 +77,6 @@ extern const unsigned locale_type_count;
 extern const LocaleRecord locale_records[];
 extern const unsigned locale_record_count;
 
-/* The identifier a default or neutral LCID stands for. */
-LCID locale_resolve(LCID lcid);
 /* The machine's record of a locale, defaults resolved; null when the
    machine lacks it. */
 const LocaleRecord *locale_find(LCID lcid);
@@ -145,7 +142,6 @@ int day_of_week(long year, int month, int day);
 /* ---- errors ---- */
 
 DWORD error_from_errno(int err);
-inline void set_error(DWORD e) { SetLastError(e); }
 
 /* ---- objects and handles ---- */
 
@@ -412,7 +408,6 @@ wstring windows_path_of(const std::string &host);
    entry of host_dir that has the alias, or empty.  An alias is made the
    first time it is needed and kept while the entry keeps its name, by every
    process of the machine. */
-bool is_short_name(wstring_view name);
 wstring short_name(const std::string &host_dir, const std::string &entry);
 std::string find_short_name(const std::string &host_dir, wstring_view alias);
 /* A directory was removed: its aliases go with it (device and inode from
@@ -440,6 +435,27 @@ void register_opener(Opener opener);
 struct OpenerRegistration {
     explicit OpenerRegistration(Opener opener) { register_opener(opener); }
 };
+
+/* The null device: "nul" as a whole name or as the last component of one,
+   with or without an extension. */
+bool is_nul_device(wstring_view name);
+/* For names under a device directory such as \\.\pipe\: true when name
+   starts with prefix (given in upper case with backslashes), and key gets
+   the rest in upper case; either separator is accepted, as in paths. */
+inline bool device_name_key(wstring_view name, wstring_view prefix, wstring &key)
+{
+    if (name.size() < prefix.size())
+        return false;
+    key.clear();
+    for (size_t i = 0; i < name.size(); i++) {
+        WCHAR c = name[i] == '/' ? u'\\' : upcase(name[i]);
+        if (i < prefix.size() && c != prefix[i])
+            return false;
+        if (i >= prefix.size())
+            key.push_back(c);
+    }
+    return true;
+}
 
 /* ---- disk files ---- */
 
@@ -476,27 +492,6 @@ DWORD fd_attributes(int fd);
 /* Stores attributes on a file: an error code, 0 on success. */
 DWORD set_path_attributes(const std::string &host, DWORD attributes);
 DWORD set_fd_attributes(int fd, DWORD attributes);
-
-/* The null device: "nul" as a whole name or as the last component of one,
-   with or without an extension. */
-bool is_nul_device(wstring_view name);
-/* For names under a device directory such as \\.\pipe\: true when name
-   starts with prefix (given in upper case with backslashes), and key gets
-   the rest in upper case; either separator is accepted, as in paths. */
-inline bool device_name_key(wstring_view name, wstring_view prefix, wstring &key)
-{
-    if (name.size() < prefix.size())
-        return false;
-    key.clear();
-    for (size_t i = 0; i < name.size(); i++) {
-        WCHAR c = name[i] == '/' ? u'\\' : upcase(name[i]);
-        if (i < prefix.size() && c != prefix[i])
-            return false;
-        if (i >= prefix.size())
-            key.push_back(c);
-    }
-    return true;
-}
 
 /* ---- environment ---- */
 

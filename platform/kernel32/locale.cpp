@@ -50,14 +50,9 @@ LCID WINAPI ConvertDefaultLocale(LCID lcid)
     return lcid;
 }
 
-LCID k32::locale_resolve(LCID lcid)
-{
-    return ConvertDefaultLocale(lcid);
-}
-
 const k32::LocaleRecord *k32::locale_find(LCID lcid)
 {
-    lcid = locale_resolve(lcid);
+    lcid = ConvertDefaultLocale(lcid);
     for (unsigned i = 0; i < locale_record_count; i++)
         if (locale_records[i].lcid == lcid)
             return &locale_records[i];

@@ -63,13 +63,11 @@ void make_std_handles()
     }
 }
 
-} // namespace
-
 /* The run-time's rules for splitting a command line: the program name ends
    at the next quote or blank; after it, 2n backslashes before a quote give n
    backslashes and the quote opens or closes a quoted part, 2n+1 give n and a
    literal quote, and other backslashes are literal. */
-std::vector<std::string> k32_split_command_line(const std::string &line)
+std::vector<std::string> split_command_line(const std::string &line)
 {
     std::vector<std::string> args;
     size_t i = 0, n = line.size();
@@ -122,8 +120,6 @@ std::vector<std::string> k32_split_command_line(const std::string &line)
     }
     return args;
 }
-
-namespace {
 
 std::string read_record(int fd)
 {
@@ -196,7 +192,7 @@ void start_child(int *argc, char ***argv)
     }
     command_line_a = h.command_line_a;
     command_line_w = h.command_line_w;
-    child_args = k32_split_command_line(command_line_a);
+    child_args = split_command_line(command_line_a);
     for (auto &a : child_args)
         child_argv.push_back(a.data());
     child_argv.push_back(nullptr);

@@ -231,8 +231,6 @@ std::vector<Row> directory_aliases(const std::string &dir)
 
 } // namespace
 
-bool k32::is_short_name(wstring_view name) { return is_8dot3(name); }
-
 k32::wstring k32::short_name(const std::string &host_dir, const std::string &entry)
 {
     if (!needs_alias(entry))

@@ -9,20 +9,14 @@ size_t k32::wlen(const WCHAR *s)
     return n;
 }
 
-int k32::compare_nocase(wstring_view a, wstring_view b)
-{
-    size_t n = a.size() < b.size() ? a.size() : b.size();
-    for (size_t i = 0; i < n; i++) {
-        WCHAR x = upcase(a[i]), y = upcase(b[i]);
-        if (x != y)
-            return x < y ? -1 : 1;
-    }
-    return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
-}
-
 bool k32::equal_nocase(wstring_view a, wstring_view b)
 {
-    return a.size() == b.size() && compare_nocase(a, b) == 0;
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); i++)
+        if (upcase(a[i]) != upcase(b[i]))
+            return false;
+    return true;
 }
 
 DWORD k32::copy_out(wstring_view s, LPWSTR buf, DWORD size)

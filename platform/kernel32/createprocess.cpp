@@ -124,23 +124,13 @@ std::string dir_of(const std::string &path)
     return slash == std::string::npos ? std::string(".") : slash == 0 ? std::string("/") : path.substr(0, slash);
 }
 
-const std::string &programs_dir()
-{
-    static const std::string dir = [] {
-        char buf[PATH_MAX];
-        ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
-        return n > 0 ? dir_of(std::string(buf, n)) : std::string();
-    }();
-    return dir;
-}
-
 bool is_program(const std::string &path, std::string &out)
 {
     char real[PATH_MAX];
     struct stat st;
     if (!realpath(path.c_str(), real) || stat(real, &st) != 0 || !S_ISREG(st.st_mode) || access(real, X_OK) != 0)
         return false;
-    if (programs_dir().empty() || dir_of(real) != programs_dir())
+    if (k32::program_dir().empty() || dir_of(real) != k32::program_dir())
         return false;
     out = real;
     return true;
@@ -175,7 +165,7 @@ bool find_program(const std::string &name, std::string &out)
     } else if (name.find('/') != std::string::npos) {
         path = k32::launch_dir() + "/" + name;
     } else {
-        path = programs_dir() + "/" + name;
+        path = k32::program_dir() + "/" + name;
     }
     if (is_program(path, out))
         return true;

@@ -8,16 +8,14 @@ namespace {
 
 const WCHAR machine_drive = 'C';
 
-bool is_sep(WCHAR c) { return c == '\\' || c == '/'; }
-
 /* The drive a root name names: "X:", "X:\" and, for the current drive,
    NULL and a separator alone.  0 for every other name. */
 WCHAR root_drive(LPCWSTR name)
 {
-    if (!name || (is_sep(name[0]) && !name[1]))
+    if (!name || (k32::is_path_sep(name[0]) && !name[1]))
         return k32::upcase(k32::current_dir()[0]);
     WCHAR d = k32::upcase(name[0]);
-    if (d >= 'A' && d <= 'Z' && name[1] == ':' && (!name[2] || (is_sep(name[2]) && !name[3])))
+    if (d >= 'A' && d <= 'Z' && name[1] == ':' && (!name[2] || (k32::is_path_sep(name[2]) && !name[3])))
         return d;
     return 0;
 }

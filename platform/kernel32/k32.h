@@ -377,6 +377,10 @@ inline constexpr uintptr_t highest_user_address = 0xffffdfff;
 
 /* ---- paths ---- */
 
+/* Windows paths take either separator. */
+inline bool is_path_sep(WCHAR c) { return c == '\\' || c == '/'; }
+inline bool is_drive_letter(WCHAR c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
 /* The current directory in Windows form, without trailing backslash unless it
    is a root. */
 wstring current_dir();
@@ -566,6 +570,11 @@ extern const char handoff_argument[];
 /* The host directory the first process of the tree started in, where a
    relative host name of a program begins (process.cpp). */
 const std::string &launch_dir();
+/* The running program's host path, and its directory, which holds the
+   layer's libraries and the programs a process may start (module.cpp);
+   empty when the host does not say. */
+const std::string &program_path();
+const std::string &program_dir();
 
 /* The console (console.cpp).  A process has its own console, made when
    first used, shares its parent's, or has none (a detached child). */

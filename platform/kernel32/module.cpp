@@ -33,20 +33,6 @@ std::string lower(std::string s)
     return s;
 }
 
-std::string program_path()
-{
-    char buf[PATH_MAX];
-    ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
-    return n > 0 ? std::string(buf, n) : std::string();
-}
-
-std::string program_dir()
-{
-    std::string p = program_path();
-    size_t slash = p.rfind('/');
-    return slash == std::string::npos ? std::string(".") : p.substr(0, slash);
-}
-
 /* The library a name means: directory and case dropped, ".dll" or ".drv"
    optional. */
 std::string module_name(std::string_view given)
@@ -114,7 +100,7 @@ void init_program()
 {
     if (!modules.empty())
         return;
-    std::string exe = program_path();
+    std::string exe = k32::program_path();
     size_t slash = exe.rfind('/');
     modules.push_back({base_of(nullptr), "", module_name(exe.substr(slash + 1)), dlopen(nullptr, RTLD_NOW), 0});
 }
@@ -125,7 +111,7 @@ Module *open_library(const std::string &name, bool load)
     init_program();
     if (Module *m = find_by_name(name))
         return m;
-    std::string path = program_dir() + "/" + name + ".so";
+    std::string path = k32::program_dir() + "/" + name + ".so";
     if (access(path.c_str(), R_OK) != 0)
         return nullptr;
     void *dl = dlopen(path.c_str(), load ? RTLD_NOW : RTLD_NOW | RTLD_NOLOAD);
@@ -139,6 +125,26 @@ Module *open_library(const std::string &name, bool load)
 }
 
 } // namespace
+
+const std::string &k32::program_path()
+{
+    static const std::string path = [] {
+        char buf[PATH_MAX];
+        ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+        return n > 0 ? std::string(buf, n) : std::string();
+    }();
+    return path;
+}
+
+const std::string &k32::program_dir()
+{
+    static const std::string dir = [] {
+        const std::string &p = program_path();
+        size_t slash = p.rfind('/');
+        return slash == std::string::npos ? std::string() : p.substr(0, slash ? slash : 1);
+    }();
+    return dir;
+}
 
 HMODULE WINAPI LoadLibraryExA(LPCSTR name, HANDLE, DWORD)
 {
@@ -249,7 +255,7 @@ DWORD WINAPI GetModuleFileNameW(HMODULE h, LPWSTR buf, DWORD size)
             SetLastError(ERROR_MOD_NOT_FOUND);
             return 0;
         }
-        host = m->path.empty() ? program_path() : m->path;
+        host = m->path.empty() ? k32::program_path() : m->path;
     }
     /* The program and its libraries live outside the machine; they are
        named by their host path. */

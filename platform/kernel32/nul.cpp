@@ -9,9 +9,8 @@ bool k32::is_nul_device(wstring_view name)
 {
     /* In the device namespace only the whole name counts, so that pipes
        and mailslots may be called anything. */
-    bool device_space = name.size() >= 4 && (name[0] == '\\' || name[0] == '/') && (name[1] == '\\' || name[1] == '/');
-    if (device_space)
-        return name.size() == 7 && (name[2] == '.' || name[2] == '?') && (name[3] == '\\' || name[3] == '/') &&
+    if (name.size() >= 4 && is_path_sep(name[0]) && is_path_sep(name[1]))
+        return name.size() == 7 && (name[2] == '.' || name[2] == '?') && is_path_sep(name[3]) &&
                equal_nocase(name.substr(4), u"NUL");
     if (!name.empty() && name.back() == ':')
         name.remove_suffix(1);

@@ -14,20 +14,16 @@ namespace {
 std::mutex cwd_lock;
 k32::wstring cwd_value;
 
-bool is_sep(WCHAR c) { return c == '\\' || c == '/'; }
-
-bool is_drive_letter(WCHAR c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-
 /* Splits the part after a root into components, resolving "." and "..";
    ".." never climbs above the root. */
 void push_components(std::vector<k32::wstring> &parts, k32::wstring_view rest)
 {
     size_t i = 0;
     while (i < rest.size()) {
-        while (i < rest.size() && is_sep(rest[i]))
+        while (i < rest.size() && k32::is_path_sep(rest[i]))
             i++;
         size_t start = i;
-        while (i < rest.size() && !is_sep(rest[i]))
+        while (i < rest.size() && !k32::is_path_sep(rest[i]))
             i++;
         if (i == start)
             break;
@@ -86,13 +82,13 @@ bool k32::full_path(wstring_view name, wstring &out, DWORD *error)
         *error = ERROR_INVALID_NAME;
         return false;
     }
-    bool trailing = is_sep(name.back());
+    bool trailing = k32::is_path_sep(name.back());
     wstring cwd = current_dir();
     std::vector<wstring> parts;
     wstring root;
-    if (name.size() >= 2 && is_sep(name[0]) && is_sep(name[1])) {
+    if (name.size() >= 2 && k32::is_path_sep(name[0]) && k32::is_path_sep(name[1])) {
         /* Device (\\.\x, \\?\x) and UNC (\\server\share) names. */
-        if (name.size() >= 4 && (name[2] == '.' || name[2] == '?') && is_sep(name[3])) {
+        if (name.size() >= 4 && (name[2] == '.' || name[2] == '?') && k32::is_path_sep(name[3])) {
             out = wstring(name);
             for (auto &c : out)
                 if (c == '/')
@@ -100,19 +96,19 @@ bool k32::full_path(wstring_view name, wstring &out, DWORD *error)
             return true;
         }
         size_t i = 2;
-        while (i < name.size() && !is_sep(name[i]))
+        while (i < name.size() && !k32::is_path_sep(name[i]))
             i++;
         size_t j = i + 1;
-        while (j < name.size() && !is_sep(name[j]))
+        while (j < name.size() && !k32::is_path_sep(name[j]))
             j++;
         root = u"\\\\" + wstring(name.substr(2, i - 2));
         if (i < name.size())
             root += u"\\" + wstring(name.substr(i + 1, j - i - 1));
         push_components(parts, j < name.size() ? name.substr(j) : wstring_view());
-    } else if (name.size() >= 2 && is_drive_letter(name[0]) && name[1] == ':') {
+    } else if (name.size() >= 2 && k32::is_drive_letter(name[0]) && name[1] == ':') {
         WCHAR drive = upcase(name[0]);
         root = wstring(1, drive) + u":\\";
-        if (name.size() >= 3 && is_sep(name[2])) {
+        if (name.size() >= 3 && k32::is_path_sep(name[2])) {
             push_components(parts, name.substr(3));
         } else {
             /* Drive-relative: the current directory when it is on that
@@ -121,7 +117,7 @@ bool k32::full_path(wstring_view name, wstring &out, DWORD *error)
                 push_components(parts, wstring_view(cwd).substr(3));
             push_components(parts, name.substr(2));
         }
-    } else if (is_sep(name[0])) {
+    } else if (k32::is_path_sep(name[0])) {
         root = cwd.substr(0, 3);
         push_components(parts, name.substr(1));
     } else {

@@ -10,9 +10,6 @@ namespace {
 
 enum class Form { short_names, long_names };
 
-bool is_sep(WCHAR c) { return c == '\\' || c == '/'; }
-bool is_letter(WCHAR c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-
 /* Characters that no file name holds; '*' and '?' are wildcards. */
 bool has_invalid_char(k32::wstring_view name)
 {
@@ -37,14 +34,14 @@ DWORD convert(k32::wstring_view name, Form form, k32::wstring &out)
     if (name.empty())
         return ERROR_PATH_NOT_FOUND;
     /* The machine has no network names and no device namespace. */
-    if (name.size() >= 2 && is_sep(name[0]) && is_sep(name[1]))
+    if (name.size() >= 2 && k32::is_path_sep(name[0]) && k32::is_path_sep(name[1]))
         return ERROR_PATH_NOT_FOUND;
 
     /* The drive and the root, as given. */
     size_t start = 0;
-    if (name.size() >= 2 && name[1] == ':' && is_letter(name[0]))
+    if (name.size() >= 2 && name[1] == ':' && k32::is_drive_letter(name[0]))
         start = 2;
-    if (start < name.size() && is_sep(name[start]))
+    if (start < name.size() && k32::is_path_sep(name[start]))
         start++;
     k32::wstring prefix(name.substr(0, start));
     for (auto &c : prefix)
@@ -54,7 +51,7 @@ DWORD convert(k32::wstring_view name, Form form, k32::wstring &out)
     std::vector<k32::wstring_view> parts;
     for (size_t i = start; i < name.size();) {
         size_t j = i;
-        while (j < name.size() && !is_sep(name[j]))
+        while (j < name.size() && !k32::is_path_sep(name[j]))
             j++;
         if (j > i)
             parts.push_back(name.substr(i, j - i));
@@ -101,7 +98,7 @@ DWORD convert(k32::wstring_view name, Form form, k32::wstring &out)
         k32::wstring alias = form == Form::short_names ? k32::short_name(dir, entry) : k32::wstring();
         result += alias.empty() ? k32::utf8_to_wide(entry) : alias;
     }
-    if (is_sep(name.back()))
+    if (k32::is_path_sep(name.back()))
         result.push_back('\\');
     out = std::move(result);
     return 0;

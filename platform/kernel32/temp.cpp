@@ -47,7 +47,7 @@ UINT WINAPI GetTempFileNameW(LPCWSTR dir, LPCWSTR prefix, UINT unique, LPWSTR bu
         return 0;
     }
     k32::wstring base(dir);
-    if (base.empty() || (base.back() != '\\' && base.back() != '/'))
+    if (base.empty() || !k32::is_path_sep(base.back()))
         base.push_back('\\');
     if (prefix)
         base += k32::wstring(prefix).substr(0, 3);

@@ -371,8 +371,6 @@ WINBASEAPI BOOL WINAPI CreateProcessA(LPCSTR, LPSTR, LPSECURITY_ATTRIBUTES, LPSE
 WINBASEAPI BOOL WINAPI CreateProcessW(LPCWSTR, LPWSTR, LPSECURITY_ATTRIBUTES, LPSECURITY_ATTRIBUTES, BOOL, DWORD,
                                       LPVOID, LPCWSTR, LPSTARTUPINFOW, LPPROCESS_INFORMATION);
 WINBASEAPI BOOL WINAPI GetExitCodeProcess(HANDLE, LPDWORD);
-/* The usual show state of a new window, for STARTUPINFO. */
-#define SW_SHOWNORMAL 1
 
 /* ---- threads ---- */
 #define THREAD_PRIORITY_LOWEST THREAD_BASE_PRIORITY_MIN
@@ -969,8 +967,6 @@ typedef struct tagHW_PROFILE_INFOW {
     WCHAR szHwProfileGuid[HW_PROFILE_GUIDLEN];
     WCHAR szHwProfileName[MAX_PROFILE_LEN];
 } HW_PROFILE_INFOW, *LPHW_PROFILE_INFOW;
-
-/* ---- code pages and character conversion (more in winnls.h) ---- */
 
 VORQ_END_DECLS
 

@@ -8,5 +8,6 @@
 #include <winerror.h>
 #include <winnls.h>
 #include <wincon.h>
+#include <winuser.h>
 
 #endif

@@ -195,31 +195,23 @@ int WINAPI CompareStringA(LCID lcid, DWORD flags, LPCSTR a, int na, LPCSTR b, in
     return compare(flags, wa.data(), wa.size(), wb.data(), wb.size());
 }
 
-/* A null string sorts before every other, the empty one included. */
-int WINAPI lstrcmpA(LPCSTR a, LPCSTR b)
+/* The lstrcmp family: -1, 0 or 1 by the thread's locale.  A null string
+   sorts before every other, the empty one included. */
+static int lstrcmp_by(LPCSTR a, LPCSTR b, DWORD flags)
 {
     if (!a || !b)
         return a == b ? 0 : a ? 1 : -1;
-    return CompareStringA(GetThreadLocale(), 0, a, -1, b, -1) - 2;
+    return CompareStringA(GetThreadLocale(), flags, a, -1, b, -1) - 2;
 }
 
-int WINAPI lstrcmpiA(LPCSTR a, LPCSTR b)
+static int lstrcmp_by(LPCWSTR a, LPCWSTR b, DWORD flags)
 {
     if (!a || !b)
         return a == b ? 0 : a ? 1 : -1;
-    return CompareStringA(GetThreadLocale(), NORM_IGNORECASE, a, -1, b, -1) - 2;
+    return CompareStringW(GetThreadLocale(), flags, a, -1, b, -1) - 2;
 }
 
-int WINAPI lstrcmpW(LPCWSTR a, LPCWSTR b)
-{
-    if (!a || !b)
-        return a == b ? 0 : a ? 1 : -1;
-    return CompareStringW(GetThreadLocale(), 0, a, -1, b, -1) - 2;
-}
-
-int WINAPI lstrcmpiW(LPCWSTR a, LPCWSTR b)
-{
-    if (!a || !b)
-        return a == b ? 0 : a ? 1 : -1;
-    return CompareStringW(GetThreadLocale(), NORM_IGNORECASE, a, -1, b, -1) - 2;
-}
+int WINAPI lstrcmpA(LPCSTR a, LPCSTR b) { return lstrcmp_by(a, b, 0); }
+int WINAPI lstrcmpiA(LPCSTR a, LPCSTR b) { return lstrcmp_by(a, b, NORM_IGNORECASE); }
+int WINAPI lstrcmpW(LPCWSTR a, LPCWSTR b) { return lstrcmp_by(a, b, 0); }
+int WINAPI lstrcmpiW(LPCWSTR a, LPCWSTR b) { return lstrcmp_by(a, b, NORM_IGNORECASE); }

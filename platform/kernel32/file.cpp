@@ -10,7 +10,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -73,7 +72,7 @@ void unregister_open(k32::DiskFile *f)
     if (it == opens.end())
         return;
     auto &list = it->second;
-    list.erase(std::remove(list.begin(), list.end(), f), list.end());
+    std::erase(list, f);
     if (list.empty())
         opens.erase(it);
 }

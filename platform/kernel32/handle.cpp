@@ -40,6 +40,18 @@ size_t slot_of(HANDLE h)
 
 HANDLE value_of(size_t slot) { return (HANDLE)(uintptr_t)(4 * (slot + 1)); }
 
+/* The entry of an open handle, with table_lock held; else null with
+   ERROR_INVALID_HANDLE set. */
+k32::HandleEntry *open_entry(HANDLE h)
+{
+    size_t slot = slot_of(h);
+    if (slot >= table.size() || !table[slot].object) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return nullptr;
+    }
+    return &table[slot];
+}
+
 bool install(size_t slot, k32::Object *o, DWORD access, DWORD flags)
 {
     if (slot >= table.size())
@@ -86,28 +98,23 @@ bool k32::handle_lookup(HANDLE h, HandleEntry *out)
         *out = {current_thread_object(), THREAD_ALL_ACCESS, 0};
         return true;
     }
-    size_t slot = slot_of(h);
     std::lock_guard g(table_lock);
-    if (slot >= table.size() || !table[slot].object) {
-        SetLastError(ERROR_INVALID_HANDLE);
-        return false;
-    }
-    *out = table[slot];
-    return true;
+    HandleEntry *e = open_entry(h);
+    if (e)
+        *out = *e;
+    return e != nullptr;
 }
 
 bool k32::handle_close(HANDLE h)
 {
     Ref<Object> o;
     {
-        size_t slot = slot_of(h);
         std::lock_guard g(table_lock);
-        if (slot >= table.size() || !table[slot].object) {
-            SetLastError(ERROR_INVALID_HANDLE);
+        HandleEntry *e = open_entry(h);
+        if (!e)
             return false;
-        }
-        o = std::move(table[slot].object);
-        table[slot] = {};
+        o = std::move(e->object);
+        *e = {};
     }
     if (o->handles.fetch_sub(1) == 1)
         o->last_handle_closed();
@@ -167,25 +174,21 @@ BOOL WINAPI DuplicateHandle(HANDLE src_process, HANDLE src, HANDLE dst_process, 
 
 BOOL WINAPI GetHandleInformation(HANDLE h, LPDWORD flags)
 {
-    size_t slot = slot_of(h);
     std::lock_guard g(table_lock);
-    if (slot >= table.size() || !table[slot].object) {
-        SetLastError(ERROR_INVALID_HANDLE);
+    k32::HandleEntry *e = open_entry(h);
+    if (!e)
         return FALSE;
-    }
     if (flags)
-        *flags = table[slot].flags;
+        *flags = e->flags;
     return TRUE;
 }
 
 BOOL WINAPI SetHandleInformation(HANDLE h, DWORD mask, DWORD flags)
 {
-    size_t slot = slot_of(h);
     std::lock_guard g(table_lock);
-    if (slot >= table.size() || !table[slot].object) {
-        SetLastError(ERROR_INVALID_HANDLE);
+    k32::HandleEntry *e = open_entry(h);
+    if (!e)
         return FALSE;
-    }
-    table[slot].flags = (table[slot].flags & ~mask) | (flags & mask);
+    e->flags = (e->flags & ~mask) | (flags & mask);
     return TRUE;
 }

@@ -114,10 +114,7 @@ DWORD SlotClient::write(DWORD access, const void *buf, DWORD len, DWORD *done, O
 void SlotClient::last_handle_closed()
 {
     std::lock_guard g(k32::wait_mutex);
-    auto &list = slot->clients;
-    for (size_t i = 0; i < list.size(); i++)
-        if (list[i] == this)
-            list.erase(list.begin() + i);
+    std::erase(slot->clients, this);
 }
 
 bool open_slot(const k32::OpenRequest &req, HANDLE *result)

@@ -162,9 +162,7 @@ void Instance::last_handle_closed()
     auto it = families().find(key);
     if (it != families().end()) {
         auto &list = it->second.instances;
-        for (size_t i = 0; i < list.size(); i++)
-            if (list[i] == this)
-                list.erase(list.begin() + i);
+        std::erase(list, this);
         if (list.empty())
             families().erase(it);
     }

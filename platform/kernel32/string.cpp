@@ -57,7 +57,8 @@ LPWSTR WINAPI lstrcpyW(LPWSTR d, LPCWSTR s)
 }
 
 /* Copies at most n-1 characters and always terminates (for n > 0). */
-LPSTR WINAPI lstrcpynA(LPSTR d, LPCSTR s, int n)
+template <class C>
+static C *copy_at_most(C *d, const C *s, int n)
 {
     if (!d || !s)
         return nullptr;
@@ -69,17 +70,8 @@ LPSTR WINAPI lstrcpynA(LPSTR d, LPCSTR s, int n)
     return d;
 }
 
-LPWSTR WINAPI lstrcpynW(LPWSTR d, LPCWSTR s, int n)
-{
-    if (!d || !s)
-        return nullptr;
-    int i = 0;
-    for (; i + 1 < n && s[i]; i++)
-        d[i] = s[i];
-    if (n > 0)
-        d[i] = 0;
-    return d;
-}
+LPSTR WINAPI lstrcpynA(LPSTR d, LPCSTR s, int n) { return copy_at_most(d, s, n); }
+LPWSTR WINAPI lstrcpynW(LPWSTR d, LPCWSTR s, int n) { return copy_at_most(d, s, n); }
 
 LPSTR WINAPI lstrcatA(LPSTR d, LPCSTR s)
 {

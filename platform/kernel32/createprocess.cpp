@@ -192,7 +192,7 @@ struct Request {
     k32::HandOffString desktop, title;
     const void *environment;
     bool wide_environment;
-    LPCWSTR directory;
+    k32::HandOffString directory;
 };
 
 template <class C>
@@ -458,7 +458,7 @@ BOOL create_process(const Request &req, LPSECURITY_ATTRIBUTES psa, LPSECURITY_AT
         return FALSE;
     }
     k32::HandOff h;
-    if (DWORD err = child_directory(req.directory, h.current_dir)) {
+    if (DWORD err = child_directory(req.directory.null ? nullptr : req.directory.w.c_str(), h.current_dir)) {
         SetLastError(err);
         return FALSE;
     }
@@ -506,52 +506,45 @@ BOOL create_process(const Request &req, LPSECURITY_ATTRIBUTES psa, LPSECURITY_AT
     return TRUE;
 }
 
+/* The A and W forms: each text is taken in both widths. */
+template <class C, class StartupInfo>
+BOOL create(const C *app, const C *cmdline, LPSECURITY_ATTRIBUTES psa, LPSECURITY_ATTRIBUTES tsa, BOOL inherit,
+            DWORD flags, LPVOID env, const C *dir, StartupInfo *si, LPPROCESS_INFORMATION pi)
+{
+    if (!app && !cmdline) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    Request req;
+    k32::HandOffString command = text_of(cmdline ? cmdline : app);
+    req.command_a = command.a;
+    req.command_w = command.w;
+    req.program = app ? text_of(app).a : first_token(req.command_a);
+    if (si) {
+        req.desktop = text_of(si->lpDesktop);
+        req.title = text_of(si->lpTitle);
+    }
+    req.environment = env;
+    req.wide_environment = flags & CREATE_UNICODE_ENVIRONMENT;
+    req.directory = text_of(dir);
+    /* The fields after the strings have the same layout in both forms. */
+    return create_process(req, psa, tsa, inherit, flags, (const STARTUPINFOA *)si, pi);
+}
+
 } // namespace
 
 BOOL WINAPI CreateProcessA(LPCSTR app, LPSTR cmdline, LPSECURITY_ATTRIBUTES psa, LPSECURITY_ATTRIBUTES tsa,
                            BOOL inherit, DWORD flags, LPVOID env, LPCSTR dir, LPSTARTUPINFOA si,
                            LPPROCESS_INFORMATION pi)
 {
-    if (!app && !cmdline) {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return FALSE;
-    }
-    Request req;
-    req.command_a = cmdline ? cmdline : app;
-    req.command_w = k32::ansi_to_wide(req.command_a);
-    req.program = app ? std::string(app) : first_token(req.command_a);
-    if (si) {
-        req.desktop = text_of(si->lpDesktop);
-        req.title = text_of(si->lpTitle);
-    }
-    req.environment = env;
-    req.wide_environment = flags & CREATE_UNICODE_ENVIRONMENT;
-    k32::AnsiArg wdir(dir);
-    req.directory = wdir.get();
-    return create_process(req, psa, tsa, inherit, flags, si, pi);
+    return create(app, cmdline, psa, tsa, inherit, flags, env, dir, si, pi);
 }
 
 BOOL WINAPI CreateProcessW(LPCWSTR app, LPWSTR cmdline, LPSECURITY_ATTRIBUTES psa, LPSECURITY_ATTRIBUTES tsa,
                            BOOL inherit, DWORD flags, LPVOID env, LPCWSTR dir, LPSTARTUPINFOW si,
                            LPPROCESS_INFORMATION pi)
 {
-    if (!app && !cmdline) {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return FALSE;
-    }
-    Request req;
-    req.command_w = cmdline ? cmdline : app;
-    req.command_a = k32::wide_to_ansi(req.command_w);
-    req.program = app ? k32::wide_to_ansi(app) : first_token(req.command_a);
-    if (si) {
-        req.desktop = text_of(si->lpDesktop);
-        req.title = text_of(si->lpTitle);
-    }
-    req.environment = env;
-    req.wide_environment = flags & CREATE_UNICODE_ENVIRONMENT;
-    req.directory = dir;
-    /* The fields after the strings have the same layout in both forms. */
-    return create_process(req, psa, tsa, inherit, flags, (const STARTUPINFOA *)si, pi);
+    return create(app, cmdline, psa, tsa, inherit, flags, env, dir, si, pi);
 }
 
 BOOL WINAPI GetExitCodeProcess(HANDLE h, LPDWORD code)

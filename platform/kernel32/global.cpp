@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr SIZE_T largest_block = 0x7fff0000;
-
 struct Block {
     void *data;    /* nullptr when discarded */
     SIZE_T size;
@@ -71,15 +69,13 @@ Block *lookup(HGLOBAL h)
     return it->second;
 }
 
-void *host_alloc(SIZE_T size, bool zero) { return zero ? calloc(1, size ? size : 1) : malloc(size ? size : 1); }
-
 /* Resizes the data of a block, moving it only when allowed; zero fills the
    growth on request.  False leaves the block as it was. */
 bool resize(Block *b, SIZE_T size, bool may_move, bool zero)
 {
     void *p = b->data;
     if (!p) {
-        p = host_alloc(size, zero);
+        p = k32::block_alloc(size, zero);
     } else if (size > malloc_usable_size(p)) {
         p = may_move ? realloc(p, size) : nullptr;
         if (p && zero)
@@ -128,14 +124,14 @@ HGLOBAL modify(Block *b, UINT flags)
 
 HGLOBAL WINAPI GlobalAlloc(UINT flags, SIZE_T size)
 {
-    if (size > largest_block) {
+    if (size > k32::largest_block) {
         SetLastError(ERROR_NOT_ENOUGH_MEMORY);
         return nullptr;
     }
     std::lock_guard g(table_lock);
     bool movable = flags & GMEM_MOVEABLE;
     /* A movable block of no bytes starts out discarded. */
-    void *data = movable && !size ? nullptr : host_alloc(size, flags & GMEM_ZEROINIT);
+    void *data = movable && !size ? nullptr : k32::block_alloc(size, flags & GMEM_ZEROINIT);
     HGLOBAL h = movable ? take_slot() : data;
     if ((!data && size) || !h) {
         free(data);
@@ -191,7 +187,7 @@ HGLOBAL WINAPI GlobalReAlloc(HGLOBAL h, SIZE_T size, UINT flags)
         return nullptr;
     if (flags & GMEM_MODIFY)
         return modify(b, flags);
-    if (size > largest_block) {
+    if (size > k32::largest_block) {
         SetLastError(ERROR_NOT_ENOUGH_MEMORY);
         return nullptr;
     }

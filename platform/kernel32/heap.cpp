@@ -14,8 +14,6 @@ namespace {
 /* What a block costs a bounded heap beyond its bytes, as a heap entry
    header does. */
 constexpr SIZE_T block_overhead = 8;
-/* Larger requests cannot be represented in the signed sizes hosts use. */
-constexpr SIZE_T largest_block = 0x7fff0000;
 
 struct Heap {
     DWORD flags;
@@ -48,17 +46,19 @@ Heap *heap_of(HANDLE h)
 
 bool fits(const Heap *heap, SIZE_T old_cost, SIZE_T size)
 {
-    if (size > largest_block)
+    if (size > k32::largest_block)
         return false;
     return !heap->maximum || heap->used - old_cost + size + block_overhead <= heap->maximum;
 }
 
 SIZE_T cost(SIZE_T size) { return size + block_overhead; }
 
-/* A zero-byte block still gets its own address. */
-void *host_alloc(SIZE_T size, bool zero) { return zero ? calloc(1, size ? size : 1) : malloc(size ? size : 1); }
-
 } // namespace
+
+void *k32::block_alloc(SIZE_T size, bool zero)
+{
+    return zero ? calloc(1, size ? size : 1) : malloc(size ? size : 1);
+}
 
 HANDLE WINAPI GetProcessHeap(void) { return process_heap(); }
 
@@ -100,7 +100,7 @@ LPVOID WINAPI HeapAlloc(HANDLE h, DWORD flags, SIZE_T size)
         SetLastError(ERROR_INVALID_HANDLE);
         return nullptr;
     }
-    void *p = fits(heap, 0, size) ? host_alloc(size, flags & HEAP_ZERO_MEMORY) : nullptr;
+    void *p = fits(heap, 0, size) ? k32::block_alloc(size, flags & HEAP_ZERO_MEMORY) : nullptr;
     if (!p) {
         SetLastError(ERROR_NOT_ENOUGH_MEMORY);
         return nullptr;

@@ -374,6 +374,21 @@ const wstring &temp_dir();
 /* The top of the address space the host gives a 32-bit process; its stack
    lies just below, so every address up to here can be asked about. */
 inline constexpr uintptr_t highest_user_address = 0xffffdfff;
+/* Pages, and the granularity at which address space is handed out. */
+inline constexpr uintptr_t page_size = 0x1000;
+inline constexpr uintptr_t allocation_granularity = 0x10000;
+
+/* ---- memory ---- */
+
+/* Blocks of heaps and of global memory come from the host allocator; a
+   block of no bytes still gets an address of its own (heap.cpp).  Larger
+   blocks than largest_block do not fit the host's signed sizes. */
+inline constexpr SIZE_T largest_block = 0x7fff0000;
+void *block_alloc(SIZE_T size, bool zero);
+/* Reserves inaccessible address space for len bytes (whole pages) at a
+   multiple of the allocation granularity; null when the host has no room
+   (virtual.cpp). */
+void *reserve_granules(SIZE_T len);
 
 /* ---- paths ---- */
 

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr uint64_t granularity = 0x10000;
 constexpr uint64_t largest_view = 0x7fff0000;
 
 struct Mapping : k32::NamedObject {
@@ -176,7 +175,7 @@ LPVOID WINAPI MapViewOfFile(HANDLE handle, DWORD access, DWORD offset_high, DWOR
     if (!m)
         return nullptr;
     uint64_t offset = ((uint64_t)offset_high << 32) | offset_low;
-    if (offset % granularity) {
+    if (offset % k32::allocation_granularity) {
         SetLastError(ERROR_MAPPED_ALIGNMENT);
         return nullptr;
     }
@@ -193,28 +192,23 @@ LPVOID WINAPI MapViewOfFile(HANDLE handle, DWORD access, DWORD offset_high, DWOR
         return nullptr;
     }
     int prot = PROT_READ | (write || copy ? PROT_WRITE : 0) | (access & FILE_MAP_EXECUTE ? PROT_EXEC : 0);
-    /* Views start at the allocation granularity: reserve a granule more
-       than needed and put the view at the aligned address inside. */
-    SIZE_T len = (SIZE_T)span, room = len + granularity;
-    void *area = mmap(nullptr, room, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-    if (area == MAP_FAILED) {
+    /* Views start at the allocation granularity: the view takes the place
+       of address space reserved there. */
+    SIZE_T len = (SIZE_T)span;
+    void *area = k32::reserve_granules(len);
+    if (!area) {
         SetLastError(ERROR_NOT_ENOUGH_MEMORY);
         return nullptr;
     }
-    uintptr_t at = ((uintptr_t)area + granularity - 1) & ~(uintptr_t)(granularity - 1);
-    void *p = mmap64((void *)at, len, prot, (copy ? MAP_PRIVATE : MAP_SHARED) | MAP_FIXED, m->fd, (off64_t)offset);
+    void *p = mmap64(area, len, prot, (copy ? MAP_PRIVATE : MAP_SHARED) | MAP_FIXED, m->fd, (off64_t)offset);
     if (p == MAP_FAILED) {
-        munmap(area, room);
-        SetLastError(k32::error_from_errno(errno));
+        int err = errno;
+        munmap(area, len);
+        SetLastError(k32::error_from_errno(err));
         return nullptr;
     }
-    uintptr_t end = at + ((len + 0xfff) & ~(SIZE_T)0xfff);
-    if (at > (uintptr_t)area)
-        munmap(area, at - (uintptr_t)area);
-    if ((uintptr_t)area + room > end)
-        munmap((void *)end, (uintptr_t)area + room - end);
     std::lock_guard g(views_lock);
-    views[at] = View{len, m};
+    views[(uintptr_t)p] = View{len, m};
     return p;
 }
 

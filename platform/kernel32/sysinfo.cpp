@@ -46,7 +46,7 @@ void WINAPI GetSystemInfo(LPSYSTEM_INFO info)
         return;
     memset(info, 0, sizeof *info);
     info->wProcessorArchitecture = PROCESSOR_ARCHITECTURE_INTEL;
-    info->dwPageSize = 0x1000;
+    info->dwPageSize = k32::page_size;
     info->lpMinimumApplicationAddress = (LPVOID)0x10000;
     /* The host gives a 32-bit process nearly 4 GB, and VirtualAlloc may
        hand out addresses above 2 GB. */
@@ -54,7 +54,7 @@ void WINAPI GetSystemInfo(LPSYSTEM_INFO info)
     info->dwActiveProcessorMask = processors().system_mask;
     info->dwNumberOfProcessors = processors().count;
     info->dwProcessorType = PROCESSOR_INTEL_PENTIUM;
-    info->dwAllocationGranularity = 0x10000;
+    info->dwAllocationGranularity = k32::allocation_granularity;
     info->wProcessorLevel = 6;
 }
 

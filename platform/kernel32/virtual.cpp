@@ -14,8 +14,8 @@
 
 namespace {
 
-constexpr uintptr_t page_size = 0x1000;
-constexpr uintptr_t granularity = 0x10000;
+using k32::allocation_granularity;
+using k32::page_size;
 /* The top of the address space a large-address-aware program sees. */
 constexpr uintptr_t highest_address = k32::highest_user_address;
 
@@ -80,7 +80,7 @@ LPVOID reserve(uintptr_t addr, SIZE_T size, DWORD protect)
     SIZE_T length = round_up(size, page_size);
     void *p;
     if (addr) {
-        addr = round_down(addr, granularity);
+        addr = round_down(addr, allocation_granularity);
         p = mmap((void *)addr, length, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE | MAP_FIXED_NOREPLACE, -1, 0);
         if (p != MAP_FAILED && (uintptr_t)p != addr) {
             munmap(p, length);
@@ -90,21 +90,9 @@ LPVOID reserve(uintptr_t addr, SIZE_T size, DWORD protect)
             SetLastError(ERROR_INVALID_ADDRESS);
             return nullptr;
         }
-    } else {
-        /* Map a granule more than asked and trim, for an aligned base. */
-        SIZE_T span = length + granularity;
-        p = mmap(nullptr, span, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-        if (p == MAP_FAILED) {
-            SetLastError(ERROR_NOT_ENOUGH_MEMORY);
-            return nullptr;
-        }
-        uintptr_t start = round_up((uintptr_t)p, granularity);
-        if (start > (uintptr_t)p)
-            munmap(p, start - (uintptr_t)p);
-        uintptr_t tail = start + length, end = (uintptr_t)p + span;
-        if (end > tail)
-            munmap((void *)tail, end - tail);
-        p = (void *)start;
+    } else if (!(p = k32::reserve_granules(length))) {
+        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+        return nullptr;
     }
     regions[(uintptr_t)p] = Allocation{(uintptr_t)p, length, protect, std::vector<DWORD>(length / page_size, 0)};
     return p;
@@ -172,6 +160,22 @@ void query_host(uintptr_t addr, MEMORY_BASIC_INFORMATION *info)
 
 } // namespace
 
+/* Maps a granule more than asked and trims, for an aligned base. */
+void *k32::reserve_granules(SIZE_T len)
+{
+    SIZE_T length = round_up(len, page_size), span = length + allocation_granularity;
+    void *p = mmap(nullptr, span, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (p == MAP_FAILED)
+        return nullptr;
+    uintptr_t start = round_up((uintptr_t)p, allocation_granularity);
+    if (start > (uintptr_t)p)
+        munmap(p, start - (uintptr_t)p);
+    uintptr_t tail = start + length, end = (uintptr_t)p + span;
+    if (end > tail)
+        munmap((void *)tail, end - tail);
+    return (void *)start;
+}
+
 LPVOID WINAPI VirtualAlloc(LPVOID addr, SIZE_T size, DWORD type, DWORD protect)
 {
     DWORD kind = type & ~MEM_TOP_DOWN;
@@ -192,7 +196,7 @@ LPVOID WINAPI VirtualAlloc(LPVOID addr, SIZE_T size, DWORD type, DWORD protect)
     if (kind & MEM_RESERVE) {
         /* A new reservation starts at its granule and covers the pages
            up to the end of the request. */
-        SIZE_T span = size + (at ? at - round_down(at, granularity) : 0);
+        SIZE_T span = size + (at ? at - round_down(at, allocation_granularity) : 0);
         LPVOID base = reserve(at, span, protect);
         if (!base)
             return nullptr;

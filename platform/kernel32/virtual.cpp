@@ -160,9 +160,12 @@ void query_host(uintptr_t addr, MEMORY_BASIC_INFORMATION *info)
 
 } // namespace
 
-/* Maps a granule more than asked and trims, for an aligned base. */
+/* Maps a granule more than asked and trims, for an aligned base.  A size
+   for which that sum wraps around fits no address space. */
 void *k32::reserve_granules(SIZE_T len)
 {
+    if (len > SIZE_MAX - allocation_granularity - page_size)
+        return nullptr;
     SIZE_T length = round_up(len, page_size), span = length + allocation_granularity;
     void *p = mmap(nullptr, span, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
     if (p == MAP_FAILED)

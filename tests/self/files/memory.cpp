@@ -172,6 +172,11 @@ static void test_pages(void)
     query(&on_stack, &info);
     ok(info.State == MEM_COMMIT && info.Protect == PAGE_READWRITE, "stack: %lx %lx\n", info.State, info.Protect);
 
+    /* Nearly all of the address space is more than any reservation gets. */
+    SetLastError(0);
+    ok(VirtualAlloc(NULL, 0xffff8000, MEM_RESERVE, PAGE_NOACCESS) == NULL && GetLastError() == ERROR_NOT_ENOUGH_MEMORY,
+       "a reservation of nearly 4 GB: %ld\n", GetLastError());
+
     /* A reservation at a chosen address. */
     BYTE *again = (BYTE *)VirtualAlloc(base, 0x1000, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
     ok(again == NULL || again == base, "reservation at %p gave %p\n", base, again);

@@ -164,29 +164,31 @@ void k32::sort_key(const WCHAR *s, size_t n, DWORD flags, std::string &key)
     b.finish(key);
 }
 
-int WINAPI CompareStringW(LCID, DWORD flags, LPCWSTR a, int na, LPCWSTR b, int nb)
+/* The checks both CompareString forms start with. */
+static bool valid_compare(const void *a, const void *b, DWORD flags)
 {
     if (!a || !b) {
         SetLastError(ERROR_INVALID_PARAMETER);
-        return 0;
+        return false;
     }
     if (flags & ~compare_flags) {
         SetLastError(ERROR_INVALID_FLAGS);
-        return 0;
+        return false;
     }
+    return true;
+}
+
+int WINAPI CompareStringW(LCID, DWORD flags, LPCWSTR a, int na, LPCWSTR b, int nb)
+{
+    if (!valid_compare(a, b, flags))
+        return 0;
     return compare(flags, a, k32::text_length(a, na), b, k32::text_length(b, nb));
 }
 
-int WINAPI CompareStringA(LCID lcid, DWORD flags, LPCSTR a, int na, LPCSTR b, int nb)
+int WINAPI CompareStringA(LCID, DWORD flags, LPCSTR a, int na, LPCSTR b, int nb)
 {
-    if (!a || !b) {
-        SetLastError(ERROR_INVALID_PARAMETER);
+    if (!valid_compare(a, b, flags))
         return 0;
-    }
-    if (flags & ~compare_flags) {
-        SetLastError(ERROR_INVALID_FLAGS);
-        return 0;
-    }
     size_t la = k32::text_length(a, na), lb = k32::text_length(b, nb);
     if (la == lb && memcmp(a, b, la) == 0)
         return CSTR_EQUAL;

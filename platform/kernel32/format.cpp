@@ -73,13 +73,6 @@ template <class C> std::basic_string<C> from_ansi(std::string_view s)
         return k32::ansi_to_wide(s);
 }
 
-template <class C> std::basic_string<C> from_wide(k32::wstring_view s)
-{
-    if constexpr (sizeof(C) == 1)
-        return k32::wide_to_ansi(s);
-    else
-        return k32::wstring(s);
-}
 
 /* The text of one insert.  Strings and characters of the caller's own
    width are "s" and "c"; "S" and "C" take the other width, and the size
@@ -94,13 +87,13 @@ std::basic_string<C> insert_text(const Spec &spec, DWORD_PTR v)
         std::basic_string<C> text;
         if (conv == 'c' || conv == 'C') {
             if (wide)
-                text = from_wide<C>(k32::wstring(1, (WCHAR)v));
+                text = k32::from_wide<C>(k32::wstring(1, (WCHAR)v));
             else
                 text = from_ansi<C>(std::string(1, (char)v));
         } else if (!v) {
             text = from_ansi<C>("(null)");
         } else if (wide) {
-            text = from_wide<C>((const WCHAR *)v);
+            text = k32::from_wide<C>((const WCHAR *)v);
         } else {
             text = from_ansi<C>((const char *)v);
         }

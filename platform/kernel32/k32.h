@@ -37,6 +37,18 @@ std::string wide_to_ansi(wstring_view s);
 /* Host file names and the host environment are UTF-8. */
 std::string wide_to_utf8(wstring_view s);
 wstring utf8_to_wide(std::string_view s);
+/* For A and W forms that share one body: a text of either width as a
+   wide string, and a wide string in the width of C (ANSI for char). */
+inline wstring to_wide(std::string_view s) { return ansi_to_wide(s); }
+inline wstring to_wide(wstring_view s) { return wstring(s); }
+template <class C>
+std::basic_string<C> from_wide(wstring_view s)
+{
+    if constexpr (sizeof(C) == 1)
+        return wide_to_ansi(s);
+    else
+        return wstring(s);
+}
 /* NULL stays NULL: the A functions pass their result on as a W string. */
 struct AnsiArg {
     wstring text;

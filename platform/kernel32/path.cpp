@@ -270,7 +270,8 @@ UINT WINAPI GetSystemDirectoryA(LPSTR buf, UINT size)
     return k32::copy_out(k32::wide_to_ansi(k32::system_dir()), buf, size);
 }
 
-DWORD WINAPI GetFullPathNameW(LPCWSTR name, DWORD size, LPWSTR buf, LPWSTR *file_part)
+template <class C>
+static DWORD full_path_name(const C *name, DWORD size, C *buf, C **file_part)
 {
     if (!name) {
         SetLastError(ERROR_INVALID_PARAMETER);
@@ -278,36 +279,26 @@ DWORD WINAPI GetFullPathNameW(LPCWSTR name, DWORD size, LPWSTR buf, LPWSTR *file
     }
     k32::wstring full;
     DWORD err;
-    if (!k32::full_path(name, full, &err)) {
+    if (!k32::full_path(k32::to_wide(name), full, &err)) {
         SetLastError(err);
         return 0;
     }
-    /* The input may be the output buffer: full is a copy. */
-    DWORD n = k32::copy_out(full, buf, size);
+    /* The input may be the output buffer: the result is a copy. */
+    std::basic_string<C> out = k32::from_wide<C>(full);
+    DWORD n = k32::copy_out(out, buf, size);
     if (file_part && n < size) {
-        size_t slash = full.rfind('\\');
-        *file_part = (slash == k32::wstring::npos || slash + 1 == full.size()) ? nullptr : buf + slash + 1;
+        size_t slash = out.rfind('\\');
+        *file_part = (slash == out.npos || slash + 1 == out.size()) ? nullptr : buf + slash + 1;
     }
     return n;
 }
 
+DWORD WINAPI GetFullPathNameW(LPCWSTR name, DWORD size, LPWSTR buf, LPWSTR *file_part)
+{
+    return full_path_name(name, size, buf, file_part);
+}
+
 DWORD WINAPI GetFullPathNameA(LPCSTR name, DWORD size, LPSTR buf, LPSTR *file_part)
 {
-    if (!name) {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return 0;
-    }
-    k32::wstring full;
-    DWORD err;
-    if (!k32::full_path(k32::ansi_to_wide(name), full, &err)) {
-        SetLastError(err);
-        return 0;
-    }
-    std::string a = k32::wide_to_ansi(full);
-    DWORD n = k32::copy_out(a, buf, size);
-    if (file_part && n < size) {
-        size_t slash = a.rfind('\\');
-        *file_part = (slash == std::string::npos || slash + 1 == a.size()) ? nullptr : buf + slash + 1;
-    }
-    return n;
+    return full_path_name(name, size, buf, file_part);
 }

@@ -104,53 +104,40 @@ DWORD convert(k32::wstring_view name, Form form, k32::wstring &out)
     return 0;
 }
 
-DWORD convert_w(LPCWSTR name, Form form, LPWSTR buf, DWORD size)
+template <class C>
+DWORD convert_as(const C *name, Form form, C *buf, DWORD size)
 {
     if (!name) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
     }
     k32::wstring out;
-    if (DWORD err = convert(name, form, out)) {
+    if (DWORD err = convert(k32::to_wide(name), form, out)) {
         SetLastError(err);
         return 0;
     }
     /* The name may be the buffer: out is a copy. */
-    return k32::copy_out(out, buf, size);
-}
-
-DWORD convert_a(LPCSTR name, Form form, LPSTR buf, DWORD size)
-{
-    if (!name) {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return 0;
-    }
-    k32::wstring out;
-    if (DWORD err = convert(k32::ansi_to_wide(name), form, out)) {
-        SetLastError(err);
-        return 0;
-    }
-    return k32::copy_out(k32::wide_to_ansi(out), buf, size);
+    return k32::copy_out(k32::from_wide<C>(out), buf, size);
 }
 
 } // namespace
 
 DWORD WINAPI GetShortPathNameW(LPCWSTR name, LPWSTR buf, DWORD size)
 {
-    return convert_w(name, Form::short_names, buf, size);
+    return convert_as(name, Form::short_names, buf, size);
 }
 
 DWORD WINAPI GetShortPathNameA(LPCSTR name, LPSTR buf, DWORD size)
 {
-    return convert_a(name, Form::short_names, buf, size);
+    return convert_as(name, Form::short_names, buf, size);
 }
 
 DWORD WINAPI GetLongPathNameW(LPCWSTR name, LPWSTR buf, DWORD size)
 {
-    return convert_w(name, Form::long_names, buf, size);
+    return convert_as(name, Form::long_names, buf, size);
 }
 
 DWORD WINAPI GetLongPathNameA(LPCSTR name, LPSTR buf, DWORD size)
 {
-    return convert_a(name, Form::long_names, buf, size);
+    return convert_as(name, Form::long_names, buf, size);
 }

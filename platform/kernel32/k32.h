@@ -1,5 +1,6 @@
-/* What the files of kernel32 share: strings, objects and handles, waits,
-   the emulated machine and its paths. */
+/* What the files of kernel32 share: strings, locales, time, objects and
+   handles, waits, host I/O, memory, the emulated machine with its paths and
+   files, the environment and processes. */
 #pragma once
 
 #include <windows.h>
@@ -120,8 +121,9 @@ bool nls_buffer_ok(const void *buf, int size);
 unsigned short char_category(WCHAR c);
 /* The UCD digit value, or -1. */
 int char_digit(WCHAR c);
-/* The decomposition of c (UCD field 5, one level); 0 when it has none.
-   *compat tells whether it is a compatibility mapping and which tag. */
+/* The decomposition of c (UCD field 5, one level): its length, 0 when it
+   has none; *tag tells whether it is canonical or which compatibility
+   mapping it is. */
 enum DecompTag : unsigned char { decomp_none, decomp_canonical, decomp_wide, decomp_narrow, decomp_other };
 int char_decomposition(WCHAR c, const WCHAR **seq, DecompTag *tag);
 /* The canonical composite of a pair, or 0. */
@@ -157,10 +159,10 @@ DWORD error_from_errno(int err);
 
 /* ---- objects and handles ---- */
 
-/* A kernel object.  Subclasses add their state; the wait mechanism calls the
-   signal methods with wait_mutex held. */
 struct InheritedObject;
 
+/* A kernel object.  Subclasses add their state; the wait mechanism calls the
+   signal methods with wait_mutex held. */
 struct Object {
     std::atomic<long> refs{0};
     std::atomic<long> handles{0}; /* open handles to the object */

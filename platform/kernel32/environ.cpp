@@ -105,47 +105,36 @@ void k32::env_replace(wstring_view block)
     }
 }
 
-LPWSTR WINAPI GetEnvironmentStringsW(void)
+/* A copy of the block on the process heap, in the width of C. */
+template <class C>
+static C *block_copy()
 {
-    k32::wstring block = k32::env_block();
-    auto *p = (LPWSTR)HeapAlloc(GetProcessHeap(), 0, block.size() * sizeof(WCHAR));
+    std::basic_string<C> block = k32::from_wide<C>(k32::env_block());
+    auto *p = (C *)HeapAlloc(GetProcessHeap(), 0, block.size() * sizeof(C));
     if (p)
-        memcpy(p, block.data(), block.size() * sizeof(WCHAR));
+        memcpy(p, block.data(), block.size() * sizeof(C));
     return p;
 }
 
-LPSTR WINAPI GetEnvironmentStringsA(void)
-{
-    k32::wstring block = k32::env_block();
-    std::string a = k32::wide_to_ansi(block);
-    auto *p = (LPSTR)HeapAlloc(GetProcessHeap(), 0, a.size());
-    if (p)
-        memcpy(p, a.data(), a.size());
-    return p;
-}
+LPWSTR WINAPI GetEnvironmentStringsW(void) { return block_copy<WCHAR>(); }
+LPSTR WINAPI GetEnvironmentStringsA(void) { return block_copy<char>(); }
 
 BOOL WINAPI FreeEnvironmentStringsW(LPWSTR p) { return HeapFree(GetProcessHeap(), 0, p); }
 BOOL WINAPI FreeEnvironmentStringsA(LPSTR p) { return HeapFree(GetProcessHeap(), 0, p); }
 
-DWORD WINAPI GetEnvironmentVariableW(LPCWSTR name, LPWSTR buf, DWORD size)
+template <class C>
+static DWORD get_variable(const C *name, C *buf, DWORD size)
 {
     k32::wstring value;
-    if (!name || !*name || !k32::env_get(name, value)) {
+    if (!name || !*name || !k32::env_get(k32::to_wide(name), value)) {
         SetLastError(ERROR_ENVVAR_NOT_FOUND);
         return 0;
     }
-    return k32::copy_out(value, buf, size);
+    return k32::copy_out(k32::from_wide<C>(value), buf, size);
 }
 
-DWORD WINAPI GetEnvironmentVariableA(LPCSTR name, LPSTR buf, DWORD size)
-{
-    k32::wstring value;
-    if (!name || !*name || !k32::env_get(k32::ansi_to_wide(name), value)) {
-        SetLastError(ERROR_ENVVAR_NOT_FOUND);
-        return 0;
-    }
-    return k32::copy_out(k32::wide_to_ansi(value), buf, size);
-}
+DWORD WINAPI GetEnvironmentVariableW(LPCWSTR name, LPWSTR buf, DWORD size) { return get_variable(name, buf, size); }
+DWORD WINAPI GetEnvironmentVariableA(LPCSTR name, LPSTR buf, DWORD size) { return get_variable(name, buf, size); }
 
 BOOL WINAPI SetEnvironmentVariableW(LPCWSTR name, LPCWSTR value)
 {
@@ -193,26 +182,18 @@ static k32::wstring expand(k32::wstring_view s)
 }
 
 /* Returns the size needed, terminator included, whether or not it fits. */
-DWORD WINAPI ExpandEnvironmentStringsW(LPCWSTR src, LPWSTR dst, DWORD size)
+template <class C>
+static DWORD expand_into(const C *src, C *dst, DWORD size)
 {
     if (!src) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
     }
-    k32::wstring out = expand(src);
+    std::basic_string<C> out = k32::from_wide<C>(expand(k32::to_wide(src)));
     if (dst && out.size() + 1 <= size)
-        memcpy(dst, out.c_str(), (out.size() + 1) * sizeof(WCHAR));
+        memcpy(dst, out.c_str(), (out.size() + 1) * sizeof(C));
     return (DWORD)out.size() + 1;
 }
 
-DWORD WINAPI ExpandEnvironmentStringsA(LPCSTR src, LPSTR dst, DWORD size)
-{
-    if (!src) {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return 0;
-    }
-    std::string out = k32::wide_to_ansi(expand(k32::ansi_to_wide(src)));
-    if (dst && out.size() + 1 <= size)
-        memcpy(dst, out.c_str(), out.size() + 1);
-    return (DWORD)out.size() + 1;
-}
+DWORD WINAPI ExpandEnvironmentStringsW(LPCWSTR src, LPWSTR dst, DWORD size) { return expand_into(src, dst, size); }
+DWORD WINAPI ExpandEnvironmentStringsA(LPCSTR src, LPSTR dst, DWORD size) { return expand_into(src, dst, size); }

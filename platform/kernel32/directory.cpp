@@ -7,13 +7,6 @@
 
 namespace {
 
-/* Characters a Windows file name may not hold; the host would accept
-   most of them, so they are refused here. */
-bool valid_component_char(WCHAR c)
-{
-    return c >= 0x20 && k32::wstring_view(u"<>:\"|?*").find(c) == k32::wstring_view::npos;
-}
-
 /* Resolves a directory name for creation or removal: NULL and "" name no
    path, wildcards and the other reserved characters no valid name, and a
    drive root can be neither made nor removed. */
@@ -27,7 +20,7 @@ DWORD directory_target(LPCWSTR name, k32::Lookup mode, std::string &host)
         return err;
     size_t start = full.size() >= 2 && full[1] == ':' ? 2 : 0;
     for (size_t i = start; i < full.size(); i++)
-        if (!valid_component_char(full[i]))
+        if (k32::is_reserved_name_char(full[i]) || full[i] == ':')
             return ERROR_INVALID_NAME;
     if (full.size() == 3 && full[1] == ':')
         return ERROR_ACCESS_DENIED;

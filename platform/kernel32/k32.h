@@ -409,6 +409,12 @@ void *reserve_granules(SIZE_T len);
 /* Windows paths take either separator. */
 inline bool is_path_sep(WCHAR c) { return c == '\\' || c == '/'; }
 inline bool is_drive_letter(WCHAR c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+/* Characters that no file name holds, besides ':' ('*' and '?' are
+   wildcards).  The host would accept most of them. */
+inline bool is_reserved_name_char(WCHAR c)
+{
+    return c < 0x20 || wstring_view(u"<>\"|?*").find(c) != wstring_view::npos;
+}
 
 /* The current directory in Windows form, without trailing backslash unless it
    is a root. */

@@ -10,11 +10,10 @@ namespace {
 
 enum class Form { short_names, long_names };
 
-/* Characters that no file name holds; '*' and '?' are wildcards. */
 bool has_invalid_char(k32::wstring_view name)
 {
     for (WCHAR c : name)
-        if (c < 0x20 || c == '*' || c == '?' || c == '<' || c == '>' || c == '|' || c == '"')
+        if (k32::is_reserved_name_char(c))
             return true;
     return false;
 }

@@ -157,7 +157,7 @@ HANDLE open_disk_file(const k32::OpenRequest &req)
         ::close(fd);
         return fail(err);
     }
-    auto *file = new k32::DiskFile(fd, host, st.st_dev, st.st_ino, req.access, req.share);
+    auto *file = new k32::DiskFile(fd, st.st_dev, st.st_ino, req.access, req.share);
     k32::Ref<k32::DiskFile> keep(file);
     if (!register_open(file))
         return fail(ERROR_SHARING_VIOLATION);

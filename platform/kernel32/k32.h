@@ -503,12 +503,10 @@ inline bool device_name_key(wstring_view name, wstring_view prefix, wstring &key
    process. */
 struct DiskFile : Object {
     int fd;
-    std::string host;
     uint64_t dev, ino;
     DWORD access, share;
     std::mutex io_lock; /* a file position moved and used in one step */
-    DiskFile(int f, std::string h, uint64_t d, uint64_t i, DWORD a, DWORD s)
-        : fd(f), host(std::move(h)), dev(d), ino(i), access(a), share(s) {}
+    DiskFile(int f, uint64_t d, uint64_t i, DWORD a, DWORD s) : fd(f), dev(d), ino(i), access(a), share(s) {}
     ~DiskFile() override;
     DWORD read(DWORD access, void *buf, DWORD len, DWORD *done, OVERLAPPED *ov) override;
     DWORD write(DWORD access, const void *buf, DWORD len, DWORD *done, OVERLAPPED *ov) override;

@@ -20,7 +20,6 @@ struct Client;
 
 struct Instance : k32::Object {
     k32::wstring key;
-    DWORD direction = 0;   /* PIPE_ACCESS_* */
     size_t in_quota = 0;   /* bytes client to server that may wait */
     size_t out_quota = 0;  /* and server to client */
     State state = State::listening;
@@ -309,7 +308,6 @@ HANDLE WINAPI CreateNamedPipeW(LPCWSTR name, DWORD open_mode, DWORD pipe_mode, D
     }
     k32::Ref<Instance> p(new Instance);
     p->key = key;
-    p->direction = direction;
     p->in_quota = quota(in_size);
     p->out_quota = quota(out_size);
     DWORD access = SYNCHRONIZE | ((direction & PIPE_ACCESS_INBOUND) ? GENERIC_READ : 0) |

@@ -18,7 +18,6 @@ struct Block {
     void *data;    /* nullptr when discarded */
     SIZE_T size;
     bool movable;
-    UINT flags;    /* what GMEM_MODIFY may change: GMEM_DISCARDABLE */
     int locks = 0;
     HGLOBAL handle; /* the data pointer itself for fixed blocks */
 };
@@ -101,11 +100,9 @@ bool resize(Block *b, SIZE_T size, bool may_move, bool zero)
     return true;
 }
 
-/* GMEM_MODIFY: a fixed block becomes movable under a new handle; the
-   discardable flag follows the request. */
+/* GMEM_MODIFY: a fixed block becomes movable under a new handle. */
 HGLOBAL modify(Block *b, UINT flags)
 {
-    b->flags = flags & GMEM_DISCARDABLE;
     if (b->movable || !(flags & GMEM_MOVEABLE))
         return b->handle;
     HGLOBAL h = take_slot();
@@ -140,7 +137,7 @@ HGLOBAL WINAPI GlobalAlloc(UINT flags, SIZE_T size)
         SetLastError(ERROR_NOT_ENOUGH_MEMORY);
         return nullptr;
     }
-    Block *b = new Block{data, size, movable, flags & GMEM_DISCARDABLE, 0, h};
+    Block *b = new Block{data, size, movable, 0, h};
     by_handle[h] = b;
     if (data)
         by_data[data] = b;

@@ -19,7 +19,6 @@ struct Module {
     std::string path;  /* host path; empty for the program */
     std::string name;  /* lower-case base name without extension */
     void *dl;          /* dlopen handle */
-    long loads;        /* LoadLibrary count above the initial one */
 };
 
 std::mutex modules_lock;
@@ -102,10 +101,11 @@ void init_program()
         return;
     std::string exe = k32::program_path();
     size_t slash = exe.rfind('/');
-    modules.push_back({base_of(nullptr), "", module_name(exe.substr(slash + 1)), dlopen(nullptr, RTLD_NOW), 0});
+    modules.push_back({base_of(nullptr), "", module_name(exe.substr(slash + 1)), dlopen(nullptr, RTLD_NOW)});
 }
 
-/* Finds or opens the library; loaded libraries are found without counting. */
+/* Finds the library, opening it unless load is false and the host has not
+   loaded it yet. */
 Module *open_library(const std::string &name, bool load)
 {
     init_program();
@@ -120,7 +120,7 @@ Module *open_library(const std::string &name, bool load)
     struct link_map *lm = nullptr;
     dlinfo(dl, RTLD_DI_LINKMAP, &lm);
     HMODULE base = base_of(lm ? lm->l_name : path.c_str());
-    modules.push_back({base, path, name, dl, 0});
+    modules.push_back({base, path, name, dl});
     return &modules.back();
 }
 
@@ -158,7 +158,6 @@ HMODULE WINAPI LoadLibraryExA(LPCSTR name, HANDLE, DWORD)
         SetLastError(ERROR_MOD_NOT_FOUND);
         return nullptr;
     }
-    m->loads++;
     return m->base;
 }
 
@@ -186,8 +185,6 @@ BOOL WINAPI FreeLibrary(HMODULE h)
     }
     /* Libraries stay mapped: callers may keep function pointers past the
        last FreeLibrary, and the program links most of them anyway. */
-    if (m->loads > 0)
-        m->loads--;
     return TRUE;
 }
 

@@ -14,8 +14,6 @@
 namespace {
 
 struct Process : k32::Object {
-    DWORD id;
-    explicit Process(DWORD i) : id(i) {}
     bool waitable() const override { return true; }
     bool signaled() override { return false; } /* we are running */
 };
@@ -287,7 +285,7 @@ void WINAPI GetStartupInfoW(LPSTARTUPINFOW si)
 k32::Ref<k32::Object> k32::current_process_object()
 {
     static Process *self = [] {
-        auto *p = new Process(GetCurrentProcessId());
+        auto *p = new Process;
         object_ref(p); /* lives as long as the process */
         return p;
     }();

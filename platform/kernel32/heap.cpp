@@ -16,11 +16,10 @@ namespace {
 constexpr SIZE_T block_overhead = 8;
 
 struct Heap {
-    DWORD flags;
     SIZE_T maximum; /* 0: growable without bound */
     SIZE_T used = 0;
     std::unordered_map<void *, SIZE_T> blocks; /* data pointer -> size */
-    Heap(DWORD f, SIZE_T m) : flags(f), maximum(m) {}
+    explicit Heap(SIZE_T m) : maximum(m) {}
 };
 
 /* One lock serves every heap: the table of live heaps and their blocks. */
@@ -29,7 +28,7 @@ std::mutex heaps_lock;
    and never destroyed, for threads still at work when the program exits. */
 Heap *process_heap()
 {
-    static Heap *heap = new Heap(HEAP_GROWABLE, 0);
+    static Heap *heap = new Heap(0);
     return heap;
 }
 std::set<Heap *> &live_heaps()
@@ -62,13 +61,13 @@ void *k32::block_alloc(SIZE_T size, bool zero)
 
 HANDLE WINAPI GetProcessHeap(void) { return process_heap(); }
 
-HANDLE WINAPI HeapCreate(DWORD flags, SIZE_T initial, SIZE_T maximum)
+HANDLE WINAPI HeapCreate(DWORD, SIZE_T initial, SIZE_T maximum)
 {
     if (maximum && initial > maximum) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
     }
-    Heap *heap = new Heap(flags, maximum);
+    Heap *heap = new Heap(maximum);
     std::lock_guard g(heaps_lock);
     live_heaps().insert(heap);
     return heap;

@@ -16,9 +16,28 @@ namespace {
    again. */
 enum class State { listening, connected, closing, disconnected };
 
+/* What one end of a pipe sees now: why it cannot move data at all (or
+   0), the buffers it reads from and writes to with the room the latter
+   may fill, and whether the other end is gone.  Under wait_mutex. */
+struct Sight {
+    DWORD error;
+    std::string *in = nullptr, *out = nullptr;
+    size_t out_quota = 0;
+    bool other_gone = false;
+};
+
+/* Either end; the server's and the client's move data by the same rules. */
+struct End : k32::Object {
+    DWORD file_type() override { return FILE_TYPE_PIPE; }
+    DWORD read(DWORD access, void *buf, DWORD len, DWORD *done, OVERLAPPED *ov) override;
+    DWORD write(DWORD access, const void *buf, DWORD len, DWORD *done, OVERLAPPED *ov) override;
+    DWORD flush() override;
+    virtual Sight sight() = 0;
+};
+
 struct Client;
 
-struct Instance : k32::Object {
+struct Instance : End {
     k32::wstring key;
     size_t in_quota = 0;   /* bytes client to server that may wait */
     size_t out_quota = 0;  /* and server to client */
@@ -27,21 +46,14 @@ struct Instance : k32::Object {
     bool server_closed = false;
     std::string to_server, to_client;
 
-    DWORD file_type() override { return FILE_TYPE_PIPE; }
-    DWORD read(DWORD access, void *buf, DWORD len, DWORD *done, OVERLAPPED *ov) override;
-    DWORD write(DWORD access, const void *buf, DWORD len, DWORD *done, OVERLAPPED *ov) override;
-    DWORD flush() override;
+    Sight sight() override;
     void last_handle_closed() override;
-    DWORD server_error() const;
 };
 
-struct Client : k32::Object {
+struct Client : End {
     k32::Ref<Instance> pipe; /* empty once the server disconnected it */
 
-    DWORD file_type() override { return FILE_TYPE_PIPE; }
-    DWORD read(DWORD access, void *buf, DWORD len, DWORD *done, OVERLAPPED *ov) override;
-    DWORD write(DWORD access, const void *buf, DWORD len, DWORD *done, OVERLAPPED *ov) override;
-    DWORD flush() override;
+    Sight sight() override;
     void last_handle_closed() override;
 };
 
@@ -87,71 +99,80 @@ DWORD put(std::string &to, size_t quota, const void *buf, DWORD len)
     return n;
 }
 
-/* Why the server end cannot move data now, or 0. */
-DWORD Instance::server_error() const
-{
-    if (server_closed)
-        return ERROR_INVALID_HANDLE; /* closed by another thread while we waited */
-    if (state == State::listening)
-        return ERROR_PIPE_LISTENING;
-    if (state == State::disconnected)
-        return ERROR_PIPE_NOT_CONNECTED;
-    return 0;
-}
-
-DWORD Instance::read(DWORD access, void *buf, DWORD len, DWORD *done, OVERLAPPED *)
+DWORD End::read(DWORD access, void *buf, DWORD len, DWORD *done, OVERLAPPED *)
 {
     if (!k32::can_read(access))
         return ERROR_ACCESS_DENIED;
     std::unique_lock lock(k32::wait_mutex);
     k32::thread_checkpoint(lock);
     for (;;) {
-        if (DWORD err = server_error())
-            return err;
-        if (!to_server.empty() || len == 0) {
-            *done = take(to_server, buf, len);
+        Sight s = sight();
+        if (s.error)
+            return s.error;
+        if (!s.in->empty() || len == 0) {
+            *done = take(*s.in, buf, len);
             return 0;
         }
-        if (state == State::closing)
+        if (s.other_gone)
             return ERROR_BROKEN_PIPE;
         k32::wait_block(lock, {}, true);
     }
 }
 
-DWORD Instance::write(DWORD access, const void *buf, DWORD len, DWORD *done, OVERLAPPED *)
+DWORD End::write(DWORD access, const void *buf, DWORD len, DWORD *done, OVERLAPPED *)
 {
     if (!k32::can_write(access))
         return ERROR_ACCESS_DENIED;
     std::unique_lock lock(k32::wait_mutex);
     k32::thread_checkpoint(lock);
     for (;;) {
-        DWORD err = server_error();
-        if (!err && state == State::closing)
-            err = ERROR_NO_DATA;
-        if (err)
-            return err;
-        *done += put(to_client, out_quota, (const char *)buf + *done, len - *done);
+        Sight s = sight();
+        if (s.error)
+            return s.error;
+        if (s.other_gone)
+            return ERROR_NO_DATA;
+        *done += put(*s.out, s.out_quota, (const char *)buf + *done, len - *done);
         if (*done == len)
             return 0;
         k32::wait_block(lock, {}, true);
     }
 }
 
-/* Waits until the client has read everything, so that a disconnect after
-   it loses nothing. */
-DWORD Instance::flush()
+/* Waits until the other end has read everything, so that a disconnect
+   after it loses nothing. */
+DWORD End::flush()
 {
     std::unique_lock lock(k32::wait_mutex);
     k32::thread_checkpoint(lock);
     for (;;) {
-        if (DWORD err = server_error())
-            return err;
-        if (to_client.empty())
+        Sight s = sight();
+        if (s.error)
+            return s.error;
+        if (s.out->empty())
             return 0;
-        if (state == State::closing)
+        if (s.other_gone)
             return ERROR_BROKEN_PIPE;
         k32::wait_block(lock, {}, true);
     }
+}
+
+Sight Instance::sight()
+{
+    if (server_closed)
+        return {ERROR_INVALID_HANDLE}; /* closed by another thread while we waited */
+    if (state == State::listening)
+        return {ERROR_PIPE_LISTENING};
+    if (state == State::disconnected)
+        return {ERROR_PIPE_NOT_CONNECTED};
+    return {0, &to_server, &to_client, out_quota, state == State::closing};
+}
+
+Sight Client::sight()
+{
+    Instance *p = pipe.get();
+    if (!p)
+        return {ERROR_PIPE_NOT_CONNECTED};
+    return {0, &p->to_client, &p->to_server, p->in_quota, p->server_closed};
 }
 
 void Instance::last_handle_closed()
@@ -166,61 +187,6 @@ void Instance::last_handle_closed()
             families().erase(it);
     }
     k32::wait_wake();
-}
-
-DWORD Client::read(DWORD access, void *buf, DWORD len, DWORD *done, OVERLAPPED *)
-{
-    if (!k32::can_read(access))
-        return ERROR_ACCESS_DENIED;
-    std::unique_lock lock(k32::wait_mutex);
-    k32::thread_checkpoint(lock);
-    for (;;) {
-        Instance *p = pipe.get();
-        if (!p)
-            return ERROR_PIPE_NOT_CONNECTED;
-        if (!p->to_client.empty() || len == 0) {
-            *done = take(p->to_client, buf, len);
-            return 0;
-        }
-        if (p->server_closed)
-            return ERROR_BROKEN_PIPE;
-        k32::wait_block(lock, {}, true);
-    }
-}
-
-DWORD Client::write(DWORD access, const void *buf, DWORD len, DWORD *done, OVERLAPPED *)
-{
-    if (!k32::can_write(access))
-        return ERROR_ACCESS_DENIED;
-    std::unique_lock lock(k32::wait_mutex);
-    k32::thread_checkpoint(lock);
-    for (;;) {
-        Instance *p = pipe.get();
-        if (!p)
-            return ERROR_PIPE_NOT_CONNECTED;
-        if (p->server_closed)
-            return ERROR_NO_DATA;
-        *done += put(p->to_server, p->in_quota, (const char *)buf + *done, len - *done);
-        if (*done == len)
-            return 0;
-        k32::wait_block(lock, {}, true);
-    }
-}
-
-DWORD Client::flush()
-{
-    std::unique_lock lock(k32::wait_mutex);
-    k32::thread_checkpoint(lock);
-    for (;;) {
-        Instance *p = pipe.get();
-        if (!p)
-            return ERROR_PIPE_NOT_CONNECTED;
-        if (p->to_server.empty())
-            return 0;
-        if (p->server_closed)
-            return ERROR_BROKEN_PIPE;
-        k32::wait_block(lock, {}, true);
-    }
 }
 
 void Client::last_handle_closed()

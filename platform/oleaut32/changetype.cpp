@@ -1,9 +1,9 @@
 /* VariantChangeTypeEx: a VARIANT converted to another type.  The result is
    built in a temporary, and only then does the destination let go of what
    it held, so that source and destination may be the same VARIANT. */
-#include "convert.h"
+#include "oleaut32.h"
 
-using namespace conv;
+using namespace oa;
 
 namespace {
 

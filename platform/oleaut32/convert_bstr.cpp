@@ -1,11 +1,11 @@
 /* Conversions to VT_BSTR: numbers in the locale's decimal notation,
    booleans as words, dates and times in the locale's short date and time
    pictures. */
-#include "convert.h"
+#include "oleaut32.h"
 
 #include <math.h>
 
-using namespace conv;
+using namespace oa;
 
 namespace {
 
@@ -226,7 +226,7 @@ HRESULT finish(const Text &t, BSTR *out)
 
 } // namespace
 
-HRESULT conv::to_bstr(const Value &v, BSTR *out)
+HRESULT oa::to_bstr(const Value &v, BSTR *out)
 {
     if (!out)
         return E_INVALIDARG;

@@ -1,10 +1,10 @@
 /* Conversions to VT_CY: the amount times 10000 in a signed 64-bit integer,
    rounded half to even at the fourth decimal place. */
-#include "convert.h"
+#include "oleaut32.h"
 
 #include <math.h>
 
-using namespace conv;
+using namespace oa;
 
 namespace {
 
@@ -56,7 +56,7 @@ HRESULT cy_of_real(double x, CY *out)
 
 } // namespace
 
-HRESULT conv::to_cy(const Value &v, CY *out)
+HRESULT oa::to_cy(const Value &v, CY *out)
 {
     switch (v.kind) {
     case Kind::Int:

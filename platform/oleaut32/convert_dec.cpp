@@ -1,9 +1,9 @@
 /* Conversions to VT_DECIMAL: a 96-bit magnitude, a sign and up to 28
    decimal places.  Integers keep scale 0, currency its four places, reals
    their shortest decimal at the type's precision. */
-#include "convert.h"
+#include "oleaut32.h"
 
-using namespace conv;
+using namespace oa;
 
 namespace {
 
@@ -46,7 +46,7 @@ HRESULT dec_of_int(bool neg, ULONG64 mag, DECIMAL *out)
 
 } // namespace
 
-HRESULT conv::to_dec(const Value &v, DECIMAL *out)
+HRESULT oa::to_dec(const Value &v, DECIMAL *out)
 {
     switch (v.kind) {
     case Kind::Int:

@@ -1,10 +1,10 @@
 /* Currency arithmetic on the scaled 64-bit integer: exact results at four
    decimal places, DISP_E_OVERFLOW when they leave the type. */
-#include "convert.h"
+#include "oleaut32.h"
 
 #include <stdint.h>
 
-using namespace conv;
+using namespace oa;
 
 namespace {
 

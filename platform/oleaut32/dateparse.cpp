@@ -5,9 +5,9 @@
    the day, the month and the year follows the locale's date order, and a
    date without a year is in the current year (of the UTC date, the one a
    caller compares with). */
-#include "convert.h"
+#include "oleaut32.h"
 
-namespace conv {
+namespace oa {
 namespace {
 
 struct Item {
@@ -336,4 +336,4 @@ HRESULT date_of_text(const OLECHAR *s, LCID lcid, ULONG flags, DATE *out)
     return S_OK;
 }
 
-} // namespace conv
+} // namespace oa

@@ -1,9 +1,9 @@
 /* Decimal arithmetic on the 96-bit magnitude with its sign and scale.
    Sums are exact at the larger scale of the operands; a sum too large for
    96 bits gives up decimal places, and at scale 0 overflows. */
-#include "convert.h"
+#include "oleaut32.h"
 
-using namespace conv;
+using namespace oa;
 
 namespace {
 

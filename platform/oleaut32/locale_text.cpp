@@ -1,10 +1,10 @@
 /* The locale texts that conversions read (separators, date and time
    pictures, day periods, month names), from the machine's locale data. */
-#include "convert.h"
+#include "oleaut32.h"
 
-using namespace conv;
+using namespace oa;
 
-LCID conv::locale_of(LCID lcid)
+LCID oa::locale_of(LCID lcid)
 {
     switch (lcid) {
     case 0:
@@ -16,7 +16,7 @@ LCID conv::locale_of(LCID lcid)
     return lcid;
 }
 
-int conv::locale_text(LCID lcid, ULONG flags, int what, OLECHAR *buf, int size)
+int oa::locale_text(LCID lcid, ULONG flags, int what, OLECHAR *buf, int size)
 {
     LCTYPE type;
     switch (what) {

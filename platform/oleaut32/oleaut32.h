@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "wide.h"
+
 static_assert(sizeof(VARIANT) == 16 && sizeof(DECIMAL) == 16 && sizeof(CY) == 8, "automation types");
 static_assert(sizeof(SAFEARRAY) == 24 && sizeof(NUMPARSE) == 24 && sizeof(UDATE) == 18, "automation types");
 
@@ -62,5 +64,208 @@ HRESULT format_date(DATE date, const OLECHAR *s, size_t len, int first_day, std:
 /* VariantChangeTypeEx where the source or the target is an array: the
    byte array to BSTR conversion and copies between equal array types. */
 HRESULT change_array_type(VARIANTARG *dst, const VARIANTARG *src, VARTYPE vt);
+
+/* ---- conversions ---- */
+/* A source value is first put in one of a few canonical forms (Value);
+   each target type has one conversion core that takes any Value, and the
+   exported Var<To>From<From> functions only wrap their argument.
+   VariantChangeTypeEx uses the same cores. */
+enum class Kind : BYTE {
+    Int,  /* signed integers, widened */
+    UInt, /* unsigned integers, widened */
+    R4,   /* a float, widened exactly */
+    R8,
+    Date,
+    Cy,
+    Dec,
+    Bool,
+    Str,  /* text read under lcid and flags */
+    Disp, /* an object whose value property is read under lcid */
+};
+
+struct Value {
+    Kind kind = Kind::Int;
+    union {
+        LONG64 i;
+        ULONG64 u;
+        double r;
+        LONG64 cy;
+        const DECIMAL *dec;
+        VARIANT_BOOL b;
+        const OLECHAR *s;
+        IDispatch *disp;
+    };
+    LCID lcid = 0;
+    ULONG flags = 0;
+};
+
+inline Value int_value(LONG64 v)
+{
+    Value x;
+    x.kind = Kind::Int;
+    x.i = v;
+    return x;
+}
+inline Value uint_value(ULONG64 v)
+{
+    Value x;
+    x.kind = Kind::UInt;
+    x.u = v;
+    return x;
+}
+inline Value real_value(double v, Kind k = Kind::R8)
+{
+    Value x;
+    x.kind = k;
+    x.r = v;
+    return x;
+}
+inline Value r4_value(float v) { return real_value(v, Kind::R4); }
+inline Value date_value(DATE v) { return real_value(v, Kind::Date); }
+inline Value cy_value(CY v)
+{
+    Value x;
+    x.kind = Kind::Cy;
+    x.cy = v.int64;
+    return x;
+}
+inline Value dec_value(const DECIMAL *v)
+{
+    Value x;
+    x.kind = Kind::Dec;
+    x.dec = v;
+    return x;
+}
+inline Value bool_value(VARIANT_BOOL v)
+{
+    Value x;
+    x.kind = Kind::Bool;
+    x.b = v;
+    return x;
+}
+inline Value str_value(const OLECHAR *s, LCID lcid, ULONG flags)
+{
+    Value x;
+    x.kind = Kind::Str;
+    x.s = s;
+    x.lcid = lcid;
+    x.flags = flags;
+    return x;
+}
+inline Value disp_value(IDispatch *d, LCID lcid)
+{
+    Value x;
+    x.kind = Kind::Disp;
+    x.disp = d;
+    x.lcid = lcid;
+    x.flags = 0;
+    return x;
+}
+
+/* The conversion cores, one per target.  T of to_int is CHAR, BYTE, SHORT,
+   USHORT, LONG, ULONG, LONG64 or ULONG64. */
+template <class T> HRESULT to_int(const Value &v, T *out);
+HRESULT to_r4(const Value &v, FLOAT *out);
+HRESULT to_r8(const Value &v, DOUBLE *out);
+HRESULT to_date(const Value &v, DATE *out);
+HRESULT to_cy(const Value &v, CY *out);
+HRESULT to_dec(const Value &v, DECIMAL *out);
+HRESULT to_bool(const Value &v, VARIANT_BOOL *out);
+HRESULT to_bstr(const Value &v, BSTR *out);
+
+/* An exact decimal number: (-1)^neg * mag / 10^scale.  `huge` marks a
+   magnitude beyond every target's range. */
+struct Number {
+    Wide mag;
+    int scale;
+    bool neg;
+    bool huge;
+};
+
+/* A DECIMAL with a scale above 28 or sign bits other than DECIMAL_NEG. */
+inline bool dec_invalid(const DECIMAL *d) { return d->scale > 28 || (d->sign & ~DECIMAL_NEG); }
+
+inline Number number_of(const DECIMAL *d)
+{
+    return {Wide::of96(d->Hi32, d->Mid32, d->Lo32), d->scale, (d->sign & DECIMAL_NEG) != 0, false};
+}
+
+inline ULONG64 magnitude(LONG64 v) { return v < 0 ? 0 - (ULONG64)v : (ULONG64)v; }
+
+inline Number number_of_cy(LONG64 cy) { return {Wide::of(magnitude(cy)), 4, cy < 0, false}; }
+
+/* Brings the number to the given scale, rounding half to even. */
+inline void rescale(Number &n, int scale)
+{
+    if (n.scale > scale)
+        n.mag.div_pow10_even(n.scale - scale);
+    else if (n.scale < scale && !n.mag.mul_pow10(scale - n.scale))
+        n.huge = true;
+    n.scale = scale;
+}
+
+/* The number of a text (DISP_E_TYPEMISMATCH when it is none). */
+HRESULT number_of_text(const OLECHAR *s, LCID lcid, ULONG flags, Number *n);
+/* The decimal text of a number, for the C library's exact parsers. */
+void number_text(const Number &n, char *buf);
+/* The 15 (R8) or 7 (R4) significant digits of a real as a number. */
+Number number_of_real(double v, int digits);
+
+/* The date and time a text gives (VarDateFromStr). */
+HRESULT date_of_text(const OLECHAR *s, LCID lcid, ULONG flags, DATE *out);
+/* The words for TRUE and FALSE: English, or with `local` the language's. */
+const OLECHAR *bool_word(LCID lcid, bool value, bool local);
+
+/* The value property of an object, as Invoke gives it. */
+HRESULT dispatch_value(IDispatch *d, LCID lcid, VARIANT *result);
+/* A VARIANT's scalar value as a Value; DISP_E_TYPEMISMATCH when it has none. */
+HRESULT value_of(const VARIANT *v, LCID lcid, ULONG flags, Value *out);
+
+/* An object's value property converted by a core; an object that answers
+   with another object has no value. */
+template <class Core> HRESULT through_dispatch(const Value &v, Core core)
+{
+    VARIANT result;
+    HRESULT hr = dispatch_value(v.disp, v.lcid, &result);
+    if (FAILED(hr))
+        return hr;
+    Value inner;
+    hr = value_of(&result, v.lcid, v.flags, &inner);
+    if (SUCCEEDED(hr))
+        hr = inner.kind == Kind::Disp ? DISP_E_TYPEMISMATCH : core(inner);
+    VariantClear(&result);
+    return hr;
+}
+
+/* The locale a conversion reads its texts from: 0 and the neutral locales
+   mean the user's. */
+LCID locale_of(LCID lcid);
+
+/* Locale texts the conversions use. */
+enum class LocaleText {
+    Decimal,
+    Thousand,
+    ShortDate,
+    TimeFormat,
+    DateSeparator,
+    TimeSeparator,
+    DateOrder, /* "0" month-day-year, "1" day-month-year, "2" year-month-day */
+    AM,
+    PM,
+    Month1,
+    AbbrevMonth1 = Month1 + 12,
+};
+/* Writes the text (for Month1 + m and AbbrevMonth1 + m, month m + 1) into
+   buf; returns its length, 0 when unknown.  LOCALE_NOUSEROVERRIDE in flags
+   reads the locale's own values. */
+int locale_text(LCID lcid, ULONG flags, int what, OLECHAR *buf, int size);
+
+/* The calendar: day numbers count from 30 December 1899. */
+LONG days_from_civil(int year, int month, int day);
+void civil_from_days(LONG days, int *year, int *month, int *day);
+
+/* The range of a DATE: 1 January 100 to 31 December 9999. */
+constexpr double date_min = -657434.0, date_max = 2958465.0;
+inline bool date_in_range(double d) { return d > date_min - 1 && d < date_max + 1; }
 
 } // namespace oa

@@ -14,7 +14,7 @@ struct Mag {
     ULONG w[3];
 };
 
-Mag magnitude(const DECIMAL &d) { return {{d.Lo32, d.Mid32, d.Hi32}}; }
+Mag mag_of(const DECIMAL &d) { return {{d.Lo32, d.Mid32, d.Hi32}}; }
 
 bool is_zero(const Mag &m) { return !m.w[0] && !m.w[1] && !m.w[2]; }
 
@@ -131,7 +131,7 @@ HRESULT oa::round_decimal(const DECIMAL *in, int scale, Rounding mode, DECIMAL *
         return E_INVALIDARG;
     DECIMAL d = *in;
     if (d.scale > scale) {
-        Mag m = magnitude(d);
+        Mag m = mag_of(d);
         if (!reduce(m, d.sign, d.scale, scale, mode))
             return DISP_E_OVERFLOW;
         d.Lo32 = m.w[0];
@@ -147,7 +147,7 @@ HRESULT oa::decimal_add(const DECIMAL *a, const DECIMAL *b, bool subtract, DECIM
 {
     if (a->scale > 28 || b->scale > 28 || (a->sign & ~DECIMAL_NEG) || (b->sign & ~DECIMAL_NEG))
         return E_INVALIDARG;
-    Mag x = magnitude(*a), y = magnitude(*b);
+    Mag x = mag_of(*a), y = mag_of(*b);
     int sx = a->scale, sy = b->scale;
     bool nx = a->sign & DECIMAL_NEG, ny = ((b->sign & DECIMAL_NEG) != 0) != subtract;
     /* Bring both to one scale: widen the one with fewer places, or, where

@@ -1,15 +1,15 @@
 /* Numbers as text: a text read as an exact decimal (through the library's
    number parser), a decimal written for the C library's parsers, and the
    significant digits of a real. */
-#include "convert.h"
+#include "oleaut32.h"
 
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 
-using namespace conv;
+using namespace oa;
 
-HRESULT conv::number_of_text(const OLECHAR *s, LCID lcid, ULONG flags, Number *n)
+HRESULT oa::number_of_text(const OLECHAR *s, LCID lcid, ULONG flags, Number *n)
 {
     if (!s)
         return DISP_E_TYPEMISMATCH;
@@ -32,7 +32,7 @@ HRESULT conv::number_of_text(const OLECHAR *s, LCID lcid, ULONG flags, Number *n
     return S_OK;
 }
 
-void conv::number_text(const Number &n, char *buf)
+void oa::number_text(const Number &n, char *buf)
 {
     char *p = buf;
     if (n.neg)
@@ -45,7 +45,7 @@ void conv::number_text(const Number &n, char *buf)
    17 digits that identify a double, then rounded half away from zero to the
    precision asked for.  (A tie between two shorter decimals thus rounds up:
    654322.25 to seven digits is 654322.3.) */
-Number conv::number_of_real(double v, int digits)
+Number oa::number_of_real(double v, int digits)
 {
     Number n{};
     if (v == 0)

@@ -34,12 +34,7 @@ struct Text {
         while (*s)
             put(*s++);
     }
-    void put_locale(int what)
-    {
-        OLECHAR t[80];
-        locale_text(lcid, flags, what, t, 80);
-        put(t);
-    }
+    void put_locale(LocaleItem item, int index = 0) { put(locale_text(lcid, item, index, flags)); }
     void put_number(ULONG v, int width)
     {
         char d[12];
@@ -75,7 +70,7 @@ void put_decimal(Text &t, const Number &n)
             t.put((OLECHAR)d[i]);
     else
         t.put('0');
-    t.put_locale((int)LocaleText::Decimal);
+    t.put_locale(LocaleItem::decimal);
     for (int i = whole; i < 0; i++)
         t.put('0');
     for (int i = whole > 0 ? whole : 0; i < count; i++)
@@ -113,7 +108,7 @@ void put_real(Text &t, double v, int digits)
         t.put('-');
     t.put((OLECHAR)d[0]);
     if (count > 1) {
-        t.put_locale((int)LocaleText::Decimal);
+        t.put_locale(LocaleItem::decimal);
         for (int i = 1; i < count; i++)
             t.put((OLECHAR)d[i]);
     }
@@ -145,7 +140,7 @@ void put_picture(Text &t, const OLECHAR *pic, int year, int month, int day, int 
             break;
         case 'M':
             if (run >= 3)
-                t.put_locale((run == 3 ? (int)LocaleText::AbbrevMonth1 : (int)LocaleText::Month1) + month - 1);
+                t.put_locale(run == 3 ? LocaleItem::month_abbreviation : LocaleItem::month_name, month - 1);
             else
                 t.put_number(month, run);
             break;
@@ -168,11 +163,11 @@ void put_picture(Text &t, const OLECHAR *pic, int year, int month, int day, int 
             t.put_number(second, run > 1 ? 2 : 1);
             break;
         case 't': {
-            OLECHAR period[80];
-            locale_text(t.lcid, t.flags, hour < 12 ? (int)LocaleText::AM : (int)LocaleText::PM, period, 80);
-            if (run == 1)
-                period[period[0] ? 1 : 0] = 0;
-            t.put(period);
+            const OLECHAR *period = locale_text(t.lcid, hour < 12 ? LocaleItem::am : LocaleItem::pm, 0, t.flags);
+            if (run > 1)
+                t.put(period);
+            else if (*period)
+                t.put(*period);
             break;
         }
         default:
@@ -204,16 +199,13 @@ HRESULT put_date(Text &t, DATE d)
         show_time = true;
     int year, month, day;
     civil_from_days(days, &year, &month, &day);
-    OLECHAR pic[80];
-    if (show_date) {
-        locale_text(t.lcid, flags, (int)LocaleText::ShortDate, pic, 80);
-        put_picture(t, pic, year, month, day, 0, 0, 0);
-    }
+    if (show_date)
+        put_picture(t, locale_text(t.lcid, LocaleItem::short_date, 0, flags), year, month, day, 0, 0, 0);
     if (show_time) {
         if (show_date)
             t.put(' ');
-        locale_text(t.lcid, flags, (int)LocaleText::TimeFormat, pic, 80);
-        put_picture(t, pic, year, month, day, secs / 3600, secs / 60 % 60, secs % 60);
+        put_picture(t, locale_text(t.lcid, LocaleItem::time_format, 0, flags), year, month, day, secs / 3600,
+                    secs / 60 % 60, secs % 60);
     }
     return S_OK;
 }

@@ -32,7 +32,7 @@ struct Reader {
     const OLECHAR *s;
     LCID lcid;
     ULONG flags;
-    OLECHAR time_sep[8], date_sep[8];
+    const OLECHAR *time_sep, *date_sep;
 
     bool at(const OLECHAR *text) const
     {
@@ -71,9 +71,7 @@ int day_period(const Reader &r, const OLECHAR *word, int n)
 {
     static const OLECHAR *const english[2] = {u"AM", u"PM"};
     for (int pm = 0; pm < 2; pm++) {
-        OLECHAR text[16];
-        locale_text(r.lcid, r.flags, pm ? (int)LocaleText::PM : (int)LocaleText::AM, text, 16);
-        const OLECHAR *names[2] = {text, english[pm]};
+        const OLECHAR *names[2] = {locale_text(r.lcid, pm ? LocaleItem::pm : LocaleItem::am, 0, r.flags), english[pm]};
         for (const OLECHAR *t : names)
             if (word_is(r, word, n, t, false) || (n == 1 && word_is(r, word, n, t, true)))
                 return pm + 1;
@@ -88,9 +86,8 @@ int month_of(const Reader &r, const OLECHAR *word, int n)
                                                u"July", u"August", u"September", u"October", u"November",
                                                u"December"};
     for (int m = 0; m < 12; m++) {
-        OLECHAR full[40], abbrev[20];
-        locale_text(r.lcid, r.flags, (int)LocaleText::Month1 + m, full, 40);
-        locale_text(r.lcid, r.flags, (int)LocaleText::AbbrevMonth1 + m, abbrev, 20);
+        const OLECHAR *full = locale_text(r.lcid, LocaleItem::month_name, m, r.flags);
+        const OLECHAR *abbrev = locale_text(r.lcid, LocaleItem::month_abbreviation, m, r.flags);
         if (word_is(r, word, n, full, false) || word_is(r, word, n, abbrev, false) ||
             word_is(r, word, n, english[m], false))
             return m + 1;
@@ -284,9 +281,9 @@ HRESULT date_of_text(const OLECHAR *s, LCID lcid, ULONG flags, DATE *out)
 {
     if (!s)
         return DISP_E_TYPEMISMATCH;
-    Reader r{s, locale_of(lcid), flags, {}, {}};
-    locale_text(r.lcid, flags, (int)LocaleText::TimeSeparator, r.time_sep, 8);
-    locale_text(r.lcid, flags, (int)LocaleText::DateSeparator, r.date_sep, 8);
+    lcid = locale_of(lcid);
+    Reader r{s, lcid, flags, locale_text(lcid, LocaleItem::time_separator, 0, flags),
+             locale_text(lcid, LocaleItem::date_separator, 0, flags)};
     Parsed p;
     if (!split(r, p) || !p.count)
         return DISP_E_TYPEMISMATCH;
@@ -316,10 +313,9 @@ HRESULT date_of_text(const OLECHAR *s, LCID lcid, ULONG flags, DATE *out)
     if (items) {
         if (items < 2 || items > 3)
             return DISP_E_TYPEMISMATCH;
-        OLECHAR order[4];
-        locale_text(r.lcid, flags, (int)LocaleText::DateOrder, order, 4);
+        int order = *locale_text(r.lcid, LocaleItem::date_order, 0, flags) - '0';
         Ymd d;
-        bool ok = month ? date_with_month(nums, count, month, &d) : date_of_numbers(nums, count, order[0] - '0', &d);
+        bool ok = month ? date_with_month(nums, count, month, &d) : date_of_numbers(nums, count, order, &d);
         if (!ok)
             return DISP_E_TYPEMISMATCH;
         day = days_from_civil(d.y, d.m, d.d);

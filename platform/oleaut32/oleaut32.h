@@ -20,16 +20,20 @@ bool clearable_type(VARTYPE vt);
 
 /* ---- locale ---- */
 enum class LocaleItem {
-    decimal, thousands, currency, currency_decimal, currency_thousands, negative_sign, positive_sign,
-    am, pm, date_separator, time_separator, day_name, day_abbreviation, month_name, month_abbreviation,
-    digits, leading_zero, grouping, negative_order, first_day_of_week, first_week_of_year,
+    decimal, thousands, currency, negative_sign, am, pm, date_separator, time_separator,
+    short_date, time_format, date_order, /* "0" month-day-year, "1" day-month-year, "2" year-month-day */
+    day_name, day_abbreviation, month_name, month_abbreviation,
+    digits, leading_zero, grouping, negative_order, first_day_of_week,
 };
 /* Text settings; index selects a day (0 Sunday) or a month (0 January);
    flags may hold LOCALE_NOUSEROVERRIDE.  The text stays until the next
-   call for the same item on the thread. */
+   call for the same item on the thread; it is empty when unknown. */
 const OLECHAR *locale_text(LCID lcid, LocaleItem item, int index = 0, ULONG flags = 0);
 /* Numeric settings; the first day of the week counts Sunday as 1. */
 int locale_number(LCID lcid, LocaleItem item);
+/* The locale a conversion reads its texts from: 0 and the neutral locales
+   mean the user's. */
+LCID locale_of(LCID lcid);
 
 /* ---- number parsing ---- */
 /* A number from a text with the standard syntax, as VarNumFromParseNum
@@ -236,29 +240,6 @@ template <class Core> HRESULT through_dispatch(const Value &v, Core core)
     VariantClear(&result);
     return hr;
 }
-
-/* The locale a conversion reads its texts from: 0 and the neutral locales
-   mean the user's. */
-LCID locale_of(LCID lcid);
-
-/* Locale texts the conversions use. */
-enum class LocaleText {
-    Decimal,
-    Thousand,
-    ShortDate,
-    TimeFormat,
-    DateSeparator,
-    TimeSeparator,
-    DateOrder, /* "0" month-day-year, "1" day-month-year, "2" year-month-day */
-    AM,
-    PM,
-    Month1,
-    AbbrevMonth1 = Month1 + 12,
-};
-/* Writes the text (for Month1 + m and AbbrevMonth1 + m, month m + 1) into
-   buf; returns its length, 0 when unknown.  LOCALE_NOUSEROVERRIDE in flags
-   reads the locale's own values. */
-int locale_text(LCID lcid, ULONG flags, int what, OLECHAR *buf, int size);
 
 /* The calendar: day numbers count from 30 December 1899. */
 LONG days_from_civil(int year, int month, int day);

@@ -17,9 +17,15 @@ void store(const Number &n, DECIMAL *out)
     out->Lo32 = n.mag.w[0];
 }
 
-/* Keeps as many decimal places (at most 28) as the 96 bits allow, rounding
-   the exact value once. */
-HRESULT dec_of_number(Number n, DECIMAL *out)
+HRESULT dec_of_int(bool neg, ULONG64 mag, DECIMAL *out)
+{
+    store(Number{Wide::of(mag), 0, neg && mag, false}, out);
+    return S_OK;
+}
+
+} // namespace
+
+HRESULT oa::dec_of_number(Number n, DECIMAL *out)
 {
     if (n.scale < 0) {
         rescale(n, 0);
@@ -37,14 +43,6 @@ HRESULT dec_of_number(Number n, DECIMAL *out)
             return DISP_E_OVERFLOW;
     }
 }
-
-HRESULT dec_of_int(bool neg, ULONG64 mag, DECIMAL *out)
-{
-    store(Number{Wide::of(mag), 0, neg && mag, false}, out);
-    return S_OK;
-}
-
-} // namespace
 
 HRESULT oa::to_dec(const Value &v, DECIMAL *out)
 {

@@ -7,15 +7,6 @@ using namespace oa;
 
 namespace {
 
-void store(const Number &n, DECIMAL *out)
-{
-    out->scale = (BYTE)n.scale;
-    out->sign = n.neg ? DECIMAL_NEG : 0;
-    out->Hi32 = n.mag.w[2];
-    out->Mid32 = n.mag.w[1];
-    out->Lo32 = n.mag.w[0];
-}
-
 /* Both operands at the larger scale; the magnitudes then compare and add
    as integers. */
 void align(Number &a, Number &b)
@@ -67,16 +58,7 @@ HRESULT WINAPI VarDecAdd(const DECIMAL *left, const DECIMAL *right, DECIMAL *out
         sum = b;
         sum.mag.sub(a.mag);
     }
-    for (int scale = sum.scale;; scale--) {
-        Number fit = sum;
-        rescale(fit, scale);
-        if (fit.mag.fits(3)) {
-            store(fit, out);
-            return S_OK;
-        }
-        if (scale == 0)
-            return DISP_E_OVERFLOW;
-    }
+    return dec_of_number(sum, out);
 }
 
 HRESULT WINAPI VarDecSub(const DECIMAL *left, const DECIMAL *right, DECIMAL *out)

@@ -210,6 +210,11 @@ inline void rescale(Number &n, int scale)
 
 /* The number of a text (DISP_E_TYPEMISMATCH when it is none). */
 HRESULT number_of_text(const OLECHAR *s, LCID lcid, ULONG flags, Number *n);
+/* The DECIMAL of a number: as many decimal places (at most 28) as the 96
+   bits allow, the exact value rounded once. */
+HRESULT dec_of_number(Number n, DECIMAL *out);
+/* The CY of a number, rounded half to even at four places. */
+HRESULT cy_of_number(Number n, CY *out);
 /* The decimal text of a number, for the C library's exact parsers. */
 void number_text(const Number &n, char *buf);
 /* The 15 (R8) or 7 (R4) significant digits of a real as a number. */

@@ -525,38 +525,12 @@ HRESULT resolve(const VARIANT *in, VARIANT *view)
         view->vt = VT_DECIMAL;
         return S_OK;
     }
-    view->vt = vt;
-    switch (vt) {
-    case VT_I1:
-    case VT_UI1:
-        view->bVal = *in->pbVal;
-        break;
-    case VT_I2:
-    case VT_UI2:
-    case VT_BOOL:
-        view->iVal = *in->piVal;
-        break;
-    case VT_I4:
-    case VT_UI4:
-    case VT_INT:
-    case VT_UINT:
-    case VT_R4:
-    case VT_ERROR:
-        view->lVal = *in->plVal;
-        break;
-    case VT_I8:
-    case VT_UI8:
-    case VT_R8:
-    case VT_CY:
-    case VT_DATE:
-        view->llVal = *in->pllVal;
-        break;
-    case VT_BSTR:
-        view->bstrVal = *in->pbstrVal;
-        break;
-    default:
+    /* Objects have no value to format. */
+    ULONG size = vt == VT_DISPATCH || vt == VT_UNKNOWN || vt > VT_UINT ? 0 : oa::element_size(vt);
+    if (!size)
         return DISP_E_TYPEMISMATCH;
-    }
+    view->vt = vt;
+    memcpy(&view->llVal, in->byref, size);
     return S_OK;
 }
 

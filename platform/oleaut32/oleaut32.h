@@ -17,6 +17,9 @@ namespace oa {
 /* Whether VariantClear accepts a variant of this type (and so VariantCopy
    a destination of it). */
 bool clearable_type(VARTYPE vt);
+/* Bytes a value of this type takes in an array element, and behind a
+   by-reference variant; 0 where no array can be made. */
+ULONG element_size(VARTYPE vt);
 
 /* ---- locale ---- */
 enum class LocaleItem {

@@ -128,34 +128,6 @@ HRESULT STDAPICALLTYPE VariantCopy(VARIANTARG *dst, const VARIANTARG *src)
     return S_OK;
 }
 
-/* Size of the value a by-reference variant of this base type points to. */
-static size_t byref_size(VARTYPE base)
-{
-    switch (base) {
-    case VT_I1:
-    case VT_UI1:
-        return 1;
-    case VT_I2:
-    case VT_UI2:
-    case VT_BOOL:
-        return 2;
-    case VT_I4:
-    case VT_UI4:
-    case VT_INT:
-    case VT_UINT:
-    case VT_R4:
-    case VT_ERROR:
-        return 4;
-    case VT_R8:
-    case VT_CY:
-    case VT_DATE:
-    case VT_I8:
-    case VT_UI8:
-        return 8;
-    }
-    return 0;
-}
-
 /* Types a by-reference source may point to; arrays of anything. */
 static bool dereferenceable_type(VARTYPE vt)
 {
@@ -213,7 +185,7 @@ static HRESULT copy_referenced(VARIANTARG *dst, const VARIANTARG *src)
         return S_OK;
     }
     dst->vt = vt;
-    memcpy(&dst->llVal, src->byref, byref_size(vt));
+    memcpy(&dst->llVal, src->byref, oa::element_size(vt));
     return S_OK;
 }
 

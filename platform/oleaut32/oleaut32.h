@@ -47,10 +47,8 @@ HRESULT number_from_text(const OLECHAR *text, LCID lcid, ULONG mask, VARIANT *v)
 enum class Rounding { half_even, toward_zero, down };
 /* A DECIMAL with at most scale decimal places. */
 HRESULT round_decimal(const DECIMAL *in, int scale, Rounding mode, DECIMAL *out);
-HRESULT decimal_to_i8(const DECIMAL *d, LONG64 *out);
 /* a + b, or a - b, exact where 96 bits and 28 places hold it. */
 HRESULT decimal_add(const DECIMAL *a, const DECIMAL *b, bool subtract, DECIMAL *out);
-double decimal_to_r8(const DECIMAL *d);
 /* The value of a scalar variant (no flag bits) as an integer, rounded
    halves to even, or as a double; DISP_E_TYPEMISMATCH for what has none. */
 HRESULT operand_i8(const VARIANT *v, LONG64 *out);

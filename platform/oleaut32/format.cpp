@@ -35,19 +35,15 @@ void trim(Number &x)
         x.intlen = 0;
 }
 
-void from_unsigned(Number &x, unsigned long long m, int scale)
+/* m / 10^scale. */
+void from_wide(Number &x, const oa::Wide &m, int scale)
 {
-    char rev[24];
-    int n = 0;
-    do
-        rev[n++] = (char)('0' + m % 10);
-    while (m /= 10);
-    x.n = 0;
-    while (n)
-        x.d[x.n++] = rev[--n];
+    x.n = m.digits(x.d);
     x.intlen = x.n - scale;
     trim(x);
 }
+
+void from_unsigned(Number &x, unsigned long long m, int scale) { from_wide(x, oa::Wide::of(m), scale); }
 
 void from_double(Number &x, double v, int precision)
 {
@@ -67,25 +63,8 @@ HRESULT from_decimal(Number &x, const DECIMAL &dec)
 {
     if (dec.scale > 28)
         return E_INVALIDARG;
-    /* Digits of the 96-bit magnitude, last digit first. */
-    ULONG w[3] = {dec.Lo32, dec.Mid32, dec.Hi32};
-    char rev[32];
-    int n = 0;
-    while (w[0] || w[1] || w[2]) {
-        unsigned long long r = 0;
-        for (int i = 2; i >= 0; i--) {
-            unsigned long long cur = r << 32 | w[i];
-            w[i] = (ULONG)(cur / 10);
-            r = cur % 10;
-        }
-        rev[n++] = (char)('0' + r);
-    }
-    x.n = 0;
-    while (n)
-        x.d[x.n++] = rev[--n];
-    x.intlen = x.n - dec.scale;
+    from_wide(x, oa::Wide::of96(dec.Hi32, dec.Mid32, dec.Lo32), dec.scale);
     x.negative = dec.sign & DECIMAL_NEG;
-    trim(x);
     return S_OK;
 }
 
@@ -131,7 +110,7 @@ HRESULT number_of(const VARIANT *v, Number &x)
         return S_OK;
     case VT_CY: {
         LONGLONG c = v->cyVal.int64;
-        from_unsigned(x, c < 0 ? 0 - (unsigned long long)c : (unsigned long long)c, 4);
+        from_unsigned(x, oa::magnitude(c), 4);
         x.negative = c < 0;
         return S_OK;
     }
@@ -147,7 +126,7 @@ HRESULT number_of(const VARIANT *v, Number &x)
     HRESULT hr = oa::operand_i8(v, &i);
     if (FAILED(hr))
         return hr;
-    from_unsigned(x, i < 0 ? 0 - (unsigned long long)i : (unsigned long long)i, 0);
+    from_unsigned(x, oa::magnitude(i), 0);
     x.negative = i < 0;
     return S_OK;
 }

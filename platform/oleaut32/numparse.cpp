@@ -303,27 +303,6 @@ const IntegerType integer_types[] = {
     {VT_I4, 32, true}, {VT_UI4, 32, false}, {VT_I8, 64, true}, {VT_UI8, 64, false},
 };
 
-void store_integer(VARIANT *v, VARTYPE vt, unsigned long long bits)
-{
-    v->vt = vt;
-    switch (vt) {
-    case VT_I1:
-    case VT_UI1:
-        v->bVal = (BYTE)bits;
-        break;
-    case VT_I2:
-    case VT_UI2:
-        v->uiVal = (USHORT)bits;
-        break;
-    case VT_I4:
-    case VT_UI4:
-        v->ulVal = (ULONG)bits;
-        break;
-    default:
-        v->ullVal = bits;
-    }
-}
-
 bool fits(const IntegerType &t, unsigned long long m, bool negative)
 {
     if (negative && m) {
@@ -346,7 +325,7 @@ HRESULT to_integer(const NUMPARSE *np, const BYTE *digits, ULONG mask, VARIANT *
             return DISP_E_OVERFLOW;
         for (const auto &t : integer_types)
             if ((mask & (1ul << t.vt)) && (t.bits == 64 || m >> t.bits == 0)) {
-                store_integer(v, t.vt, m);
+                oa::set_integer(v, t.vt, m);
                 return S_OK;
             }
         return DISP_E_OVERFLOW;
@@ -355,7 +334,7 @@ HRESULT to_integer(const NUMPARSE *np, const BYTE *digits, ULONG mask, VARIANT *
         return DISP_E_OVERFLOW;
     for (const auto &t : integer_types)
         if ((mask & (1ul << t.vt)) && fits(t, m, negative)) {
-            store_integer(v, t.vt, negative ? 0 - m : m);
+            oa::set_integer(v, t.vt, negative ? 0 - m : m);
             return S_OK;
         }
     return DISP_E_OVERFLOW;

@@ -1,7 +1,8 @@
 /* Unary VARIANT operations: absolute value, bitwise not, truncation,
    floor, negation and rounding.  A type is judged before any value it
    points to is read; the result is written only on success, so the input
-   and the result may be the same variant. */
+   and the result may be the same variant.  A text operand is the double it
+   reads as. */
 #include "oleaut32.h"
 
 #include <math.h>
@@ -28,12 +29,6 @@ void set_r8(VARIANT *v, double x)
     v->dblVal = x;
 }
 
-/* A string operand is the double it reads as. */
-HRESULT string_value(const VARIANT *in, double *d)
-{
-    return oa::operand_r8(in, d);
-}
-
 /* Results of integer types that grow to the next wider type when the
    result does not fit (the negation of the most negative value). */
 void negate_i2(VARIANT *out, LONG x)
@@ -50,14 +45,6 @@ void negate_i4(VARIANT *out, LONG x)
         set_r8(out, 2147483648.0);
     else
         set_i4(out, -x);
-}
-
-HRESULT negate_cy(CY *c)
-{
-    if (c->int64 == (LONGLONG)(1ull << 63))
-        return DISP_E_OVERFLOW;
-    c->int64 = -c->int64;
-    return S_OK;
 }
 
 /* Types the truncating operations and the negation take. */
@@ -106,19 +93,18 @@ HRESULT truncate(VARIANT *in, VARIANT *out, oa::Rounding mode)
         break;
     case VT_BSTR: {
         double d;
-        HRESULT hr = string_value(in, &d);
+        HRESULT hr = oa::operand_r8(in, &d);
         if (FAILED(hr))
             return hr;
         set_r8(&r, cut(d));
         break;
     }
-    case VT_CY: {
-        LONGLONG q = in->cyVal.int64 / 10000;
-        if (mode == oa::Rounding::down && in->cyVal.int64 % 10000 < 0)
-            q--;
-        r.cyVal.int64 = q * 10000;
+    case VT_CY:
+        if (mode == oa::Rounding::down)
+            VarCyInt(in->cyVal, &r.cyVal);
+        else
+            VarCyFix(in->cyVal, &r.cyVal);
         break;
-    }
     case VT_DECIMAL: {
         HRESULT hr = oa::round_decimal(&in->decVal, 0, mode, &r.decVal);
         if (FAILED(hr))
@@ -197,7 +183,7 @@ HRESULT STDAPICALLTYPE VarAbs(LPVARIANT in, LPVARIANT out)
         r.dblVal = fabs(in->dblVal);
         break;
     case VT_CY:
-        if (in->cyVal.int64 < 0 && FAILED(negate_cy(&r.cyVal)))
+        if (FAILED(VarCyAbs(in->cyVal, &r.cyVal)))
             return DISP_E_OVERFLOW;
         break;
     case VT_DECIMAL:
@@ -206,7 +192,7 @@ HRESULT STDAPICALLTYPE VarAbs(LPVARIANT in, LPVARIANT out)
         break;
     case VT_BSTR: {
         double d;
-        HRESULT hr = string_value(in, &d);
+        HRESULT hr = oa::operand_r8(in, &d);
         if (FAILED(hr))
             return hr;
         set_r8(&r, fabs(d));
@@ -324,7 +310,7 @@ HRESULT STDAPICALLTYPE VarNeg(LPVARIANT in, LPVARIANT out)
         r.dblVal = -in->dblVal;
         break;
     case VT_CY:
-        if (FAILED(negate_cy(&r.cyVal)))
+        if (FAILED(VarCyNeg(in->cyVal, &r.cyVal)))
             return DISP_E_OVERFLOW;
         break;
     case VT_DECIMAL:
@@ -333,7 +319,7 @@ HRESULT STDAPICALLTYPE VarNeg(LPVARIANT in, LPVARIANT out)
         break;
     case VT_BSTR: {
         double d;
-        HRESULT hr = string_value(in, &d);
+        HRESULT hr = oa::operand_r8(in, &d);
         if (FAILED(hr))
             return hr;
         set_r8(&r, -d);
@@ -379,7 +365,7 @@ HRESULT STDAPICALLTYPE VarRound(LPVARIANT in, int places, LPVARIANT out)
         break;
     case VT_BSTR: {
         double d;
-        HRESULT hr = string_value(in, &d);
+        HRESULT hr = oa::operand_r8(in, &d);
         if (FAILED(hr))
             return hr;
         set_r8(&r, round_places(d, places));

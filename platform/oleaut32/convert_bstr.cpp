@@ -9,8 +9,6 @@ using namespace oa;
 
 namespace {
 
-constexpr ULONG locale_use_nls = 0x10000000; /* LOCALE_USE_NLS */
-
 /* A growing text in a fixed buffer, written for a locale; what does not fit
    is dropped. */
 struct Text {
@@ -192,7 +190,7 @@ HRESULT put_date(Text &t, DATE d)
         days++;
     }
     ULONG flags = t.flags;
-    bool nls = flags & locale_use_nls;
+    bool nls = flags & LOCALE_USE_NLS;
     bool show_date = !(flags & VAR_TIMEVALUEONLY) && (nls || (flags & VAR_DATEVALUEONLY) || days);
     bool show_time = !(flags & VAR_DATEVALUEONLY) && (nls || (flags & VAR_TIMEVALUEONLY) || secs);
     if (!show_date && !show_time)

@@ -17,6 +17,9 @@ namespace oa {
 /* Whether VariantClear accepts a variant of this type (and so VariantCopy
    a destination of it). */
 bool clearable_type(VARTYPE vt);
+/* Whether a VARIANT may hold a value of this type: what VariantClear
+   accepts but VT_CLSID. */
+bool copyable_type(VARTYPE vt);
 /* Bytes a value of this type takes in an array element, and behind a
    by-reference variant; 0 where no array can be made. */
 ULONG element_size(VARTYPE vt);
@@ -108,11 +111,6 @@ bool is_date_picture(const OLECHAR *s, size_t len);
 /* Appends a date formatted with a date picture; first_day 1 (Sunday) to 7,
    0 for the locale's. */
 HRESULT format_date(DATE date, const OLECHAR *s, size_t len, int first_day, std::u16string &out);
-
-/* ---- SAFEARRAY ---- */
-/* VariantChangeTypeEx where the source or the target is an array: the
-   byte array to BSTR conversion and copies between equal array types. */
-HRESULT change_array_type(VARIANTARG *dst, const VARIANTARG *src, VARTYPE vt);
 
 /* ---- conversions ---- */
 /* A source value is first put in one of a few canonical forms (Value);

@@ -213,7 +213,7 @@ HRESULT STDAPICALLTYPE VarNot(LPVARIANT in, LPVARIANT out)
         return E_INVALIDARG;
     VARTYPE vt = in->vt;
     if (vt & flag_bits)
-        return oa::clearable_type(vt) && (vt & VT_TYPEMASK) != VT_CLSID ? DISP_E_TYPEMISMATCH : DISP_E_BADVARTYPE;
+        return oa::copyable_type(vt) ? DISP_E_TYPEMISMATCH : DISP_E_BADVARTYPE;
     VARIANT r = *in;
     switch (vt) {
     case VT_EMPTY:

@@ -15,10 +15,10 @@ bool oa::clearable_type(VARTYPE vt)
     return base <= VT_DECIMAL || (base >= VT_I1 && base <= VT_UINT) || base == VT_RECORD || base == VT_CLSID;
 }
 
-/* A copy source may not be a VT_CLSID: its value has no defined owner. */
-static bool copyable_type(VARTYPE vt)
+/* A VT_CLSID value has no defined owner: nothing may copy it. */
+bool oa::copyable_type(VARTYPE vt)
 {
-    return oa::clearable_type(vt) && (vt & VT_TYPEMASK) != VT_CLSID;
+    return clearable_type(vt) && (vt & VT_TYPEMASK) != VT_CLSID;
 }
 
 void STDAPICALLTYPE VariantInit(VARIANTARG *v)
@@ -114,7 +114,7 @@ HRESULT STDAPICALLTYPE VariantCopy(VARIANTARG *dst, const VARIANTARG *src)
 {
     if (!dst || !src)
         return E_INVALIDARG;
-    if (!copyable_type(src->vt))
+    if (!oa::copyable_type(src->vt))
         return DISP_E_BADVARTYPE;
     if (dst == src)
         return S_OK;
@@ -159,7 +159,7 @@ static HRESULT copy_referenced(VARIANTARG *dst, const VARIANTARG *src)
             return E_INVALIDARG;
         if (inner->vt & VT_BYREF)
             return copy_referenced(dst, inner);
-        if (!copyable_type(inner->vt))
+        if (!oa::copyable_type(inner->vt))
             return DISP_E_BADVARTYPE;
         return copy_value(dst, inner);
     }

@@ -1,8 +1,7 @@
 /* Unary VARIANT operations: absolute value, bitwise not, truncation,
    floor, negation and rounding.  A type is judged before any value it
    points to is read; the result is written only on success, so the input
-   and the result may be the same variant.  A text operand is the double it
-   reads as. */
+   and the result may be the same variant. */
 #include "oleaut32.h"
 
 #include <math.h>
@@ -27,6 +26,19 @@ void set_r8(VARIANT *v, double x)
 {
     v->vt = VT_R8;
     v->dblVal = x;
+}
+
+/* A text operand is the double it reads as, and the result a VT_R8. */
+template <class F> HRESULT from_text(const VARIANT *in, VARIANT *out, F f)
+{
+    double d;
+    HRESULT hr = oa::operand_r8(in, &d);
+    if (FAILED(hr))
+        return hr;
+    VARIANT r = *in;
+    set_r8(&r, f(d));
+    *out = r;
+    return S_OK;
 }
 
 /* Results of integer types that grow to the next wider type when the
@@ -76,6 +88,8 @@ HRESULT truncate(VARIANT *in, VARIANT *out, oa::Rounding mode)
     if (!truncatable(in->vt))
         return refused(in->vt);
     auto cut = [mode](double d) { return mode == oa::Rounding::down ? floor(d) : trunc(d); };
+    if (in->vt == VT_BSTR)
+        return from_text(in, out, cut);
     VARIANT r = *in;
     switch (in->vt) {
     case VT_EMPTY:
@@ -91,14 +105,6 @@ HRESULT truncate(VARIANT *in, VARIANT *out, oa::Rounding mode)
     case VT_DATE:
         r.dblVal = cut(in->dblVal);
         break;
-    case VT_BSTR: {
-        double d;
-        HRESULT hr = oa::operand_r8(in, &d);
-        if (FAILED(hr))
-            return hr;
-        set_r8(&r, cut(d));
-        break;
-    }
     case VT_CY:
         if (mode == oa::Rounding::down)
             VarCyInt(in->cyVal, &r.cyVal);
@@ -137,6 +143,8 @@ HRESULT STDAPICALLTYPE VarAbs(LPVARIANT in, LPVARIANT out)
         return DISP_E_TYPEMISMATCH;
     if (in->vt & flag_bits)
         return DISP_E_BADVARTYPE;
+    if (in->vt == VT_BSTR)
+        return from_text(in, out, [](double d) { return fabs(d); });
     VARIANT r = *in;
     switch (in->vt) {
     case VT_EMPTY:
@@ -190,14 +198,6 @@ HRESULT STDAPICALLTYPE VarAbs(LPVARIANT in, LPVARIANT out)
         r.decVal.sign &= ~DECIMAL_NEG;
         r.vt = VT_DECIMAL;
         break;
-    case VT_BSTR: {
-        double d;
-        HRESULT hr = oa::operand_r8(in, &d);
-        if (FAILED(hr))
-            return hr;
-        set_r8(&r, fabs(d));
-        break;
-    }
     case VT_VARIANT:
         return DISP_E_BADVARTYPE;
     default:
@@ -282,6 +282,8 @@ HRESULT STDAPICALLTYPE VarNeg(LPVARIANT in, LPVARIANT out)
         return E_INVALIDARG;
     if (!truncatable(in->vt))
         return refused(in->vt);
+    if (in->vt == VT_BSTR)
+        return from_text(in, out, [](double d) { return -d; });
     VARIANT r = *in;
     switch (in->vt) {
     case VT_EMPTY:
@@ -317,14 +319,6 @@ HRESULT STDAPICALLTYPE VarNeg(LPVARIANT in, LPVARIANT out)
         r.decVal.sign ^= DECIMAL_NEG;
         r.vt = VT_DECIMAL;
         break;
-    case VT_BSTR: {
-        double d;
-        HRESULT hr = oa::operand_r8(in, &d);
-        if (FAILED(hr))
-            return hr;
-        set_r8(&r, -d);
-        break;
-    }
     }
     *out = r;
     return S_OK;
@@ -336,6 +330,8 @@ HRESULT STDAPICALLTYPE VarRound(LPVARIANT in, int places, LPVARIANT out)
         return E_INVALIDARG;
     if (in->vt & flag_bits)
         return DISP_E_BADVARTYPE;
+    if (in->vt == VT_BSTR)
+        return from_text(in, out, [places](double d) { return round_places(d, places); });
     VARIANT r = *in;
     switch (in->vt) {
     case VT_EMPTY:
@@ -363,14 +359,6 @@ HRESULT STDAPICALLTYPE VarRound(LPVARIANT in, int places, LPVARIANT out)
     case VT_DATE:
         r.dblVal = round_places(in->dblVal, places);
         break;
-    case VT_BSTR: {
-        double d;
-        HRESULT hr = oa::operand_r8(in, &d);
-        if (FAILED(hr))
-            return hr;
-        set_r8(&r, round_places(d, places));
-        break;
-    }
     case VT_CY:
         if (places < 4) {
             DECIMAL d = {}, rounded;

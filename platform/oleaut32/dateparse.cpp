@@ -34,26 +34,9 @@ struct Reader {
     ULONG flags;
     const OLECHAR *time_sep, *date_sep;
 
-    bool at(const OLECHAR *text) const
-    {
-        if (!text[0])
-            return false;
-        for (int i = 0; text[i]; i++)
-            if (s[i] != text[i])
-                return false;
-        return true;
-    }
-    int length(const OLECHAR *text) const
-    {
-        int n = 0;
-        while (text[n])
-            n++;
-        return n;
-    }
-    bool time_separator() const { return *s == '.' || *s == ':' || at(time_sep); }
-    void skip_time_separator() { s += (*s == '.' || *s == ':') ? 1 : length(time_sep); }
-    bool date_separator() const { return *s == '/' || *s == '-' || *s == ',' || at(date_sep); }
-    void skip_date_separator() { s += (*s == '/' || *s == '-' || *s == ',') ? 1 : length(date_sep); }
+    /* The length of the separator at s, 0 when there is none. */
+    size_t time_separator() const { return *s == '.' || *s == ':' ? 1 : prefix_length(s, time_sep); }
+    size_t date_separator() const { return *s == '/' || *s == '-' || *s == ',' ? 1 : prefix_length(s, date_sep); }
 };
 
 /* A word equals a locale text, or with `initial` its first letter, without
@@ -137,8 +120,8 @@ bool split(Reader &r, Parsed &p)
             r.s++;
             continue;
         }
-        if (r.date_separator()) {
-            r.skip_date_separator();
+        if (size_t n = r.date_separator()) {
+            r.s += n;
             while (is_blank(*r.s))
                 r.s++;
             if (!*r.s)
@@ -152,8 +135,8 @@ bool split(Reader &r, Parsed &p)
             it.kind = Item::Number;
             it.value = read_number(r, &it.digits);
             int parts[3] = {it.value, 0, 0}, n = 1;
-            while (r.time_separator()) {
-                r.skip_time_separator();
+            while (size_t sep = r.time_separator()) {
+                r.s += sep;
                 int d;
                 if (n == 3 || !is_digit(*r.s))
                     return false;

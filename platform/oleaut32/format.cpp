@@ -8,7 +8,28 @@
 
 #include <string.h>
 
+void oa::append(std::u16string &out, const OLECHAR *text)
+{
+    while (*text)
+        out += *text++;
+}
+
+void oa::append_number(std::u16string &out, unsigned value, int width)
+{
+    char16_t text[12];
+    int n = 0;
+    do
+        text[n++] = (char16_t)('0' + value % 10);
+    while (value /= 10);
+    for (; width > n; width--)
+        out += '0';
+    while (n)
+        out += text[--n];
+}
+
 namespace {
+
+using oa::append;
 
 /* |value| = 0.d[0]d[1]... x 10^intlen, with no leading or trailing zero
    digit; zero has no digits. */
@@ -169,12 +190,6 @@ char digit_at(const Number &x, int power)
     return i >= 0 && i < x.n ? x.d[i] : '0';
 }
 
-void append(std::u16string &out, const OLECHAR *text)
-{
-    while (*text)
-        out += *text++;
-}
-
 void append_ascii(std::u16string &out, const char *text)
 {
     while (*text)
@@ -206,16 +221,7 @@ void append_exponent(std::u16string &out, int e, bool plus, int width)
         out += '-';
     else if (plus)
         out += '+';
-    char rev[12];
-    int n = 0;
-    unsigned u = e < 0 ? -e : e;
-    do
-        rev[n++] = (char)('0' + u % 10);
-    while (u /= 10);
-    while (n < width)
-        rev[n++] = '0';
-    while (n)
-        out += rev[--n];
+    oa::append_number(out, e < 0 ? -e : e, width);
 }
 
 /* Scientific notation with the given places: 1.00E+00. */

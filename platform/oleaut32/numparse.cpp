@@ -11,24 +11,12 @@
 
 namespace {
 
+using oa::prefix_length;
+
 /* Digits kept while parsing; more only move the power of ten. */
 constexpr int max_kept = 128;
 
 bool is_blank(OLECHAR c) { return c == ' ' || c == '\t'; }
-
-/* Length of the locale text at s, or 0 when s does not start with it. */
-size_t match(const OLECHAR *s, const OLECHAR *text)
-{
-    size_t n = 0;
-    if (!text[0])
-        return 0;
-    while (text[n]) {
-        if (s[n] != text[n])
-            return 0;
-        n++;
-    }
-    return n;
-}
 
 int hex_value(OLECHAR c)
 {
@@ -70,7 +58,8 @@ void leading(Parse &p, const OLECHAR *currency)
             p.out |= NUMPRS_PARENS;
             p.paren = true;
             p.pos++;
-        } else if ((p.in & NUMPRS_CURRENCY) && !(p.out & NUMPRS_CURRENCY) && (n = match(p.s + p.pos, currency))) {
+        } else if ((p.in & NUMPRS_CURRENCY) && !(p.out & NUMPRS_CURRENCY) &&
+                   (n = prefix_length(p.s + p.pos, currency))) {
             p.out |= NUMPRS_CURRENCY;
             p.pos += n;
         } else
@@ -126,11 +115,11 @@ HRESULT decimal_digits(Parse &p, const OLECHAR *point, const OLECHAR *thousands)
                 if (d)
                     p.out |= NUMPRS_INEXACT;
             }
-        } else if (!fraction && (p.in & NUMPRS_DECIMAL) && (n = match(p.s + p.pos, point))) {
+        } else if (!fraction && (p.in & NUMPRS_DECIMAL) && (n = prefix_length(p.s + p.pos, point))) {
             fraction = true;
             p.out |= NUMPRS_DECIMAL;
             p.pos += n;
-        } else if (!fraction && any && (p.in & NUMPRS_THOUSANDS) && (n = match(p.s + p.pos, thousands))) {
+        } else if (!fraction && any && (p.in & NUMPRS_THOUSANDS) && (n = prefix_length(p.s + p.pos, thousands))) {
             p.out |= NUMPRS_THOUSANDS;
             p.pos += n;
         } else

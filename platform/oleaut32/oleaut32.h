@@ -14,9 +14,6 @@ static_assert(sizeof(SAFEARRAY) == 24 && sizeof(NUMPARSE) == 24 && sizeof(UDATE)
 namespace oa {
 
 /* ---- VARIANT life cycle ---- */
-/* Whether VariantClear accepts a variant of this type (and so VariantCopy
-   a destination of it). */
-bool clearable_type(VARTYPE vt);
 /* Whether a VARIANT may hold a value of this type: what VariantClear
    accepts but VT_CLSID. */
 bool copyable_type(VARTYPE vt);
@@ -42,6 +39,16 @@ int locale_number(LCID lcid, LocaleItem item);
 LCID locale_of(LCID lcid);
 
 /* ---- number parsing ---- */
+/* The length of text when s starts with it; 0 when it does not, or the
+   text is empty. */
+inline size_t prefix_length(const OLECHAR *s, const OLECHAR *text)
+{
+    size_t n = 0;
+    for (; text[n]; n++)
+        if (s[n] != text[n])
+            return 0;
+    return n;
+}
 /* A number from a text with the standard syntax, as VarNumFromParseNum
    makes it for the types of mask (VTBIT_*). */
 HRESULT number_from_text(const OLECHAR *text, LCID lcid, ULONG mask, VARIANT *v);
@@ -106,6 +113,9 @@ HRESULT operand_decimal(const VARIANT *v, DECIMAL *out);
 int double_digits(double d, int precision, char *digits, int *exponent);
 
 /* ---- formatting ---- */
+/* Appends a text; a number in decimal, with leading zeros to width digits. */
+void append(std::u16string &out, const OLECHAR *text);
+void append_number(std::u16string &out, unsigned value, int width);
 /* Whether a format section is a date picture. */
 bool is_date_picture(const OLECHAR *s, size_t len);
 /* Appends a date formatted with a date picture; first_day 1 (Sunday) to 7,

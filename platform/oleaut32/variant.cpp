@@ -5,7 +5,9 @@
 
 #include <string.h>
 
-bool oa::clearable_type(VARTYPE vt)
+/* Whether VariantClear accepts a variant of this type (and so VariantCopy
+   a destination of it). */
+static bool clearable_type(VARTYPE vt)
 {
     if (vt & (VT_VECTOR | VT_RESERVED))
         return false;
@@ -59,7 +61,7 @@ HRESULT STDAPICALLTYPE VariantClear(VARIANTARG *v)
 {
     if (!v)
         return E_INVALIDARG;
-    if (!oa::clearable_type(v->vt))
+    if (!clearable_type(v->vt))
         return DISP_E_BADVARTYPE;
     release_value(v);
     v->vt = VT_EMPTY;
@@ -118,7 +120,7 @@ HRESULT STDAPICALLTYPE VariantCopy(VARIANTARG *dst, const VARIANTARG *src)
         return DISP_E_BADVARTYPE;
     if (dst == src)
         return S_OK;
-    if (!oa::clearable_type(dst->vt))
+    if (!clearable_type(dst->vt))
         return DISP_E_BADVARTYPE;
     VARIANTARG tmp;
     HRESULT hr = copy_value(&tmp, src);
@@ -197,7 +199,7 @@ HRESULT STDAPICALLTYPE VariantCopyInd(VARIANT *dst, const VARIANTARG *src)
         return VariantCopy(dst, src);
     if (!dereferenceable_type(src->vt))
         return E_INVALIDARG;
-    if (dst != src && !oa::clearable_type(dst->vt))
+    if (dst != src && !clearable_type(dst->vt))
         return DISP_E_BADVARTYPE;
     VARIANTARG tmp;
     HRESULT hr = copy_referenced(&tmp, src);

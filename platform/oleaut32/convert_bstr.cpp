@@ -235,10 +235,11 @@ HRESULT oa::to_bstr(const Value &v, BSTR *out)
         t.put(bool_word(lcid, v.b != 0, v.flags & VAR_LOCALBOOL));
         break;
     case Kind::R4:
-        put_real(t, v.r, 7);
-        break;
     case Kind::R8:
-        put_real(t, v.r, 15);
+        /* An infinity or a NaN has no digits to write. */
+        if (!isfinite(v.r))
+            return DISP_E_OVERFLOW;
+        put_real(t, v.r, v.kind == Kind::R4 ? 7 : 15);
         break;
     case Kind::Date: {
         HRESULT hr = put_date(t, v.r);

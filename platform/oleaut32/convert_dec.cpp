@@ -3,6 +3,8 @@
    their shortest decimal at the type's precision. */
 #include "oleaut32.h"
 
+#include <math.h>
+
 using namespace oa;
 
 namespace {
@@ -55,10 +57,12 @@ HRESULT oa::to_dec(const Value &v, DECIMAL *out)
         /* Every true value is -1, whatever its bits. */
         return dec_of_int(v.b != 0, v.b != 0, out);
     case Kind::R4:
-        return dec_of_number(number_of_real(v.r, 7), out);
     case Kind::R8:
     case Kind::Date:
-        return dec_of_number(number_of_real(v.r, 15), out);
+        /* An infinity or a NaN has no decimal value. */
+        if (!isfinite(v.r))
+            return DISP_E_OVERFLOW;
+        return dec_of_number(number_of_real(v.r, v.kind == Kind::R4 ? 7 : 15), out);
     case Kind::Cy:
         store(number_of_cy(v.cy), out);
         return S_OK;

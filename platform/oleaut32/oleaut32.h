@@ -270,7 +270,7 @@ HRESULT dec_of_number(Number n, DECIMAL *out);
 HRESULT cy_of_number(Number n, CY *out);
 /* The decimal text of a number, for the C library's exact parsers. */
 void number_text(const Number &n, char *buf);
-/* The 15 (R8) or 7 (R4) significant digits of a real as a number. */
+/* The 15 (R8) or 7 (R4) significant digits of a finite real as a number. */
 Number number_of_real(double v, int digits);
 
 /* The date and time a text gives (VarDateFromStr). */

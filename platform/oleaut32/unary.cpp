@@ -360,19 +360,8 @@ HRESULT STDAPICALLTYPE VarRound(LPVARIANT in, int places, LPVARIANT out)
         r.dblVal = round_places(in->dblVal, places);
         break;
     case VT_CY:
-        if (places < 4) {
-            DECIMAL d = {}, rounded;
-            LONGLONG c = in->cyVal.int64;
-            unsigned long long m = c < 0 ? 0 - (unsigned long long)c : (unsigned long long)c;
-            d.Lo64 = m;
-            d.scale = 4;
-            d.sign = c < 0 ? DECIMAL_NEG : 0;
-            oa::round_decimal(&d, places, oa::Rounding::half_even, &rounded);
-            unsigned long long v = rounded.Lo64;
-            for (int i = places; i < 4; i++)
-                v *= 10;
-            r.cyVal.int64 = c < 0 ? (LONGLONG)(0 - v) : (LONGLONG)v;
-        }
+        if (FAILED(VarCyRound(in->cyVal, places, &r.cyVal)))
+            return DISP_E_OVERFLOW;
         break;
     case VT_DECIMAL: {
         HRESULT hr = oa::round_decimal(&in->decVal, places, oa::Rounding::half_even, &r.decVal);

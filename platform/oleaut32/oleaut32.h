@@ -14,9 +14,17 @@ static_assert(sizeof(SAFEARRAY) == 24 && sizeof(NUMPARSE) == 24 && sizeof(UDATE)
 namespace oa {
 
 /* ---- VARIANT life cycle ---- */
-/* Whether a VARIANT may hold a value of this type: what VariantClear
-   accepts but VT_CLSID. */
-bool copyable_type(VARTYPE vt);
+/* Whether a VARIANT may hold a value of this type (VariantClear also
+   accepts VT_CLSID). */
+inline bool copyable_type(VARTYPE vt)
+{
+    if (vt & (VT_VECTOR | VT_RESERVED))
+        return false;
+    VARTYPE base = vt & VT_TYPEMASK;
+    if (base <= VT_NULL && (vt & (VT_ARRAY | VT_BYREF)))
+        return false;
+    return base <= VT_DECIMAL || (base >= VT_I1 && base <= VT_UINT) || base == VT_RECORD;
+}
 /* Bytes a value of this type takes in an array element, and behind a
    by-reference variant; 0 where no array can be made. */
 ULONG element_size(VARTYPE vt);

@@ -6,21 +6,11 @@
 #include <string.h>
 
 /* Whether VariantClear accepts a variant of this type (and so VariantCopy
-   a destination of it). */
+   a destination of it): what a VARIANT may hold, and VT_CLSID, whose value
+   has no defined owner and so is never copied. */
 static bool clearable_type(VARTYPE vt)
 {
-    if (vt & (VT_VECTOR | VT_RESERVED))
-        return false;
-    VARTYPE base = vt & VT_TYPEMASK;
-    if (base <= VT_NULL && (vt & (VT_ARRAY | VT_BYREF)))
-        return false;
-    return base <= VT_DECIMAL || (base >= VT_I1 && base <= VT_UINT) || base == VT_RECORD || base == VT_CLSID;
-}
-
-/* A VT_CLSID value has no defined owner: nothing may copy it. */
-bool oa::copyable_type(VARTYPE vt)
-{
-    return clearable_type(vt) && (vt & VT_TYPEMASK) != VT_CLSID;
+    return oa::copyable_type(vt) || ((vt & VT_TYPEMASK) == VT_CLSID && !(vt & (VT_VECTOR | VT_RESERVED)));
 }
 
 void STDAPICALLTYPE VariantInit(VARIANTARG *v)

@@ -46,6 +46,15 @@ int locale_number(LCID lcid, LocaleItem item);
    mean the user's. */
 LCID locale_of(LCID lcid);
 
+/* ---- dates ---- */
+/* The calendar: day numbers count from 30 December 1899. */
+LONG days_from_civil(int year, int month, int day);
+void civil_from_days(LONG days, int *year, int *month, int *day);
+
+/* The range of a DATE: 1 January 100 to 31 December 9999. */
+constexpr double date_min = -657434.0, date_max = 2958465.0;
+inline bool date_in_range(double d) { return d > date_min - 1 && d < date_max + 1; }
+
 /* ---- number parsing ---- */
 /* The length of text when s starts with it; 0 when it does not, or the
    text is empty. */
@@ -306,13 +315,5 @@ template <class Core> HRESULT through_dispatch(const Value &v, Core core)
     VariantClear(&result);
     return hr;
 }
-
-/* The calendar: day numbers count from 30 December 1899. */
-LONG days_from_civil(int year, int month, int day);
-void civil_from_days(LONG days, int *year, int *month, int *day);
-
-/* The range of a DATE: 1 January 100 to 31 December 9999. */
-constexpr double date_min = -657434.0, date_max = 2958465.0;
-inline bool date_in_range(double d) { return d > date_min - 1 && d < date_max + 1; }
 
 } // namespace oa

@@ -4,8 +4,6 @@
 #include "oleaut32.h"
 
 #include <stdio.h>
-#include <stdlib.h>
-#include <string.h>
 
 using namespace oa;
 
@@ -50,19 +48,10 @@ Number oa::number_of_real(double v, int digits)
     Number n{};
     if (v == 0)
         return n;
-    char text[40];
-    snprintf(text, sizeof text, "%.16e", v);
-    const char *p = text;
-    if (*p == '-') {
-        n.neg = true;
-        p++;
-    }
-    char mant[17];
-    int count = 0;
-    for (; *p && *p != 'e'; p++)
-        if (*p >= '0' && *p <= '9')
-            mant[count++] = *p;
-    int exp10 = atoi(p + 1);
+    n.neg = v < 0;
+    char mant[18];
+    int exp10;
+    double_digits(v, 17, mant, &exp10);
     bool up = mant[digits] >= '5';
     ULONG64 m = 0;
     for (int i = 0; i < digits; i++)

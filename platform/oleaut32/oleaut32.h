@@ -125,9 +125,6 @@ HRESULT decimal_add(const DECIMAL *a, const DECIMAL *b, bool subtract, DECIMAL *
 HRESULT operand_i8(const VARIANT *v, LONG64 *out);
 HRESULT operand_r8(const VARIANT *v, double *out);
 HRESULT operand_decimal(const VARIANT *v, DECIMAL *out);
-/* The first significant digits of |d| (at most 17) as text, and the power
-   of ten of the first; returns the count. */
-int double_digits(double d, int precision, char *digits, int *exponent);
 
 /* ---- formatting ---- */
 /* Appends a text; a number in decimal, with leading zeros to width digits. */
@@ -287,6 +284,9 @@ HRESULT dec_of_number(Number n, DECIMAL *out);
 HRESULT cy_of_number(Number n, CY *out);
 /* The decimal text of a number, for the C library's exact parsers. */
 void number_text(const Number &n, char *buf);
+/* The first significant digits of |d| (at most 17) as text, and the power
+   of ten of the first; returns the count. */
+int double_digits(double d, int precision, char *digits, int *exponent);
 /* The 15 (R8) or 7 (R4) significant digits of a finite real as a number. */
 Number number_of_real(double v, int digits);
 

@@ -4,8 +4,6 @@
 #include "oleaut32.h"
 
 #include <math.h>
-#include <stdio.h>
-#include <stdlib.h>
 
 namespace {
 
@@ -259,26 +257,6 @@ HRESULT oa::operand_r8(const VARIANT *v, double *out)
     if (SUCCEEDED(hr))
         *out = (double)i;
     return hr;
-}
-
-int oa::double_digits(double d, int precision, char *digits, int *exponent)
-{
-    /* The decimal point of the formatted text depends on the C locale, so
-       only its digits and exponent are read. */
-    char text[64];
-    if (precision < 1)
-        precision = 1;
-    if (precision > 17)
-        precision = 17;
-    snprintf(text, sizeof text, "%.*e", precision - 1, fabs(d));
-    int n = 0;
-    const char *p = text;
-    for (; *p && *p != 'e'; p++)
-        if (*p >= '0' && *p <= '9')
-            digits[n++] = *p;
-    digits[n] = 0;
-    *exponent = *p ? atoi(p + 1) : 0;
-    return n;
 }
 
 HRESULT oa::operand_decimal(const VARIANT *v, DECIMAL *out)

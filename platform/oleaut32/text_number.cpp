@@ -3,7 +3,9 @@
    significant digits of a real. */
 #include "oleaut32.h"
 
+#include <math.h>
 #include <stdio.h>
+#include <stdlib.h>
 
 using namespace oa;
 
@@ -37,6 +39,26 @@ void oa::number_text(const Number &n, char *buf)
         *p++ = '-';
     p += n.mag.digits(p);
     sprintf(p, "e%d", -n.scale);
+}
+
+int oa::double_digits(double d, int precision, char *digits, int *exponent)
+{
+    /* The decimal point of the formatted text depends on the C locale, so
+       only its digits and exponent are read. */
+    char text[64];
+    if (precision < 1)
+        precision = 1;
+    if (precision > 17)
+        precision = 17;
+    snprintf(text, sizeof text, "%.*e", precision - 1, fabs(d));
+    int n = 0;
+    const char *p = text;
+    for (; *p && *p != 'e'; p++)
+        if (*p >= '0' && *p <= '9')
+            digits[n++] = *p;
+    digits[n] = 0;
+    *exponent = *p ? atoi(p + 1) : 0;
+    return n;
 }
 
 /* Significant digits as the platform's run-time library makes them: the

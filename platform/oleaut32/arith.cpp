@@ -16,7 +16,7 @@ constexpr unsigned long long numeric =
 
 bool is(VARTYPE vt, unsigned long long set) { return vt < 64 && (set & bit(vt)); }
 
-bool either(VARTYPE l, VARTYPE r, VARTYPE vt) { return l == vt || r == vt; }
+using oa::either;
 
 /* ---- subtraction ---- */
 
@@ -197,21 +197,7 @@ HRESULT modulus(const VARIANT *left, const VARIANT *right, VARIANT *r)
         return DISP_E_OVERFLOW;
     if (b == 0)
         return DISP_E_DIVBYZERO;
-    LONG64 x = b == -1 ? 0 : a % b; /* the most negative value over -1 traps */
-    r->vt = vt;
-    switch (vt) {
-    case VT_UI1:
-        r->bVal = (BYTE)x;
-        break;
-    case VT_I2:
-        r->iVal = (SHORT)x;
-        break;
-    case VT_I4:
-        r->lVal = (LONG)x;
-        break;
-    default:
-        r->llVal = x;
-    }
+    oa::set_integer(r, vt, b == -1 ? 0 : a % b); /* the most negative value over -1 traps */
     return S_OK;
 }
 
@@ -231,23 +217,14 @@ template <class Op> HRESULT binary(LPVARIANT left, LPVARIANT right, LPVARIANT re
     return S_OK;
 }
 
-HRESULT check_sub_operand(VARTYPE vt)
-{
-    if (is(vt, numeric | bit(VT_NULL) | bit(VT_BSTR) | bit(VT_DECIMAL)))
-        return S_OK;
-    if (is(vt, bit(VT_ERROR) | bit(VT_VARIANT) | bit(VT_UNKNOWN) | bit(VT_DISPATCH) | bit(VT_RECORD)))
-        return DISP_E_TYPEMISMATCH;
-    return DISP_E_BADVARTYPE;
-}
-
 } // namespace
 
 HRESULT STDAPICALLTYPE VarSub(LPVARIANT left, LPVARIANT right, LPVARIANT result)
 {
     return binary(left, right, result, [](const VARIANT *l, const VARIANT *r, VARIANT *out) {
-        HRESULT hr = check_sub_operand(l->vt);
+        HRESULT hr = oa::check_operand(l->vt);
         if (SUCCEEDED(hr))
-            hr = check_sub_operand(r->vt);
+            hr = oa::check_operand(r->vt);
         if (FAILED(hr))
             return hr;
         if (either(l->vt, r->vt, VT_NULL)) {

@@ -1,7 +1,7 @@
 /* Day numbers of the proleptic Gregorian calendar, counted from the DATE
    epoch, 30 December 1899.  The arithmetic works on years shifted to start
    in March, so that the leap day ends a year. */
-#include "convert.h"
+#include "oleaut32.h"
 
 namespace {
 
@@ -11,7 +11,7 @@ LONG floor_div(LONG a, LONG b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
 } // namespace
 
-LONG conv::days_from_civil(int year, int month, int day)
+LONG oa::days_from_civil(int year, int month, int day)
 {
     LONG y = month <= 2 ? year - 1 : year;
     LONG era = floor_div(y, 400);
@@ -22,7 +22,7 @@ LONG conv::days_from_civil(int year, int month, int day)
     return era * 146097 + doe - epoch;
 }
 
-void conv::civil_from_days(LONG days, int *year, int *month, int *day)
+void oa::civil_from_days(LONG days, int *year, int *month, int *day)
 {
     LONG z = days + epoch;
     LONG era = floor_div(z, 146097);

@@ -1,25 +1,11 @@
 /* VariantChangeTypeEx: a VARIANT converted to another type.  The result is
    built in a temporary, and only then does the destination let go of what
    it held, so that source and destination may be the same VARIANT. */
-#include "convert.h"
+#include "oleaut32.h"
 
-using namespace conv;
+using namespace oa;
 
 namespace {
-
-constexpr ULONG locale_use_nls = 0x10000000; /* LOCALE_USE_NLS */
-constexpr ULONG locale_no_user_override = 0x80000000; /* LOCALE_NOUSEROVERRIDE */
-
-/* The types a VARIANT can hold. */
-bool variant_type(VARTYPE vt)
-{
-    if (vt & (VT_VECTOR | VT_RESERVED))
-        return false;
-    VARTYPE base = vt & VT_TYPEMASK;
-    if (base <= VT_NULL && (vt & (VT_ARRAY | VT_BYREF)))
-        return false;
-    return base <= VT_DECIMAL || (base >= VT_I1 && base <= VT_UINT) || base == VT_RECORD;
-}
 
 /* The flags of VariantChangeTypeEx as the Var<To>From<From> functions
    take them. */
@@ -27,11 +13,11 @@ ULONG text_flags(USHORT flags)
 {
     ULONG f = 0;
     if (flags & VARIANT_NOUSEROVERRIDE)
-        f |= locale_no_user_override;
+        f |= LOCALE_NOUSEROVERRIDE;
     if (flags & VARIANT_LOCALBOOL)
         f |= VAR_LOCALBOOL;
     if (flags & VARIANT_USE_NLS)
-        f |= locale_use_nls;
+        f |= LOCALE_USE_NLS;
     return f;
 }
 
@@ -41,6 +27,20 @@ HRESULT query(IUnknown *object, REFIID iid, VARTYPE vt, VARIANT *res)
     res->vt = vt;
     res->punkVal = nullptr;
     return object ? object->QueryInterface(iid, (void **)&res->punkVal) : S_OK;
+}
+
+/* The one conversion of an array: a byte array becomes the BSTR of its
+   bytes.  (An array converts to its own type as a copy.) */
+HRESULT bytes_to_bstr(const VARIANT *src, VARTYPE vt, VARIANT *res)
+{
+    SAFEARRAY *sa = src->parray;
+    if (src->vt != (VT_ARRAY | VT_UI1) || vt != VT_BSTR || !sa || sa->cDims != 1 || !sa->pvData)
+        return DISP_E_TYPEMISMATCH;
+    res->bstrVal = SysAllocStringByteLen((LPCSTR)sa->pvData, sa->rgsabound[0].cElements);
+    if (!res->bstrVal)
+        return E_OUTOFMEMORY;
+    res->vt = VT_BSTR;
+    return S_OK;
 }
 
 /* A scalar value converted by the target's core. */
@@ -110,7 +110,7 @@ HRESULT change(VARIANT *res, const VARIANT *src, LCID lcid, USHORT flags, VARTYP
     if (from == vt)
         return VariantCopy(res, src);
     if ((from | vt) & VT_ARRAY)
-        return oa::change_array_type(res, src, vt);
+        return bytes_to_bstr(src, vt, res);
     switch (from) {
     case VT_NULL:
     case VT_ERROR:
@@ -169,9 +169,9 @@ HRESULT WINAPI VariantChangeTypeEx(VARIANTARG *dst, const VARIANTARG *src, LCID 
 {
     if (!dst || !src)
         return E_INVALIDARG;
-    if (!variant_type(vt) || (vt & VT_BYREF) || !variant_type(src->vt))
+    if (!oa::copyable_type(vt) || (vt & VT_BYREF) || !oa::copyable_type(src->vt))
         return DISP_E_BADVARTYPE;
-    if (dst != src && !variant_type(dst->vt))
+    if (dst != src && !oa::copyable_type(dst->vt))
         return DISP_E_BADVARTYPE;
     lcid = locale_of(lcid);
 

@@ -1,8 +1,8 @@
 /* Conversions to VT_BOOL: zero is VARIANT_FALSE, anything else, fractions
    included, VARIANT_TRUE.  A text is a boolean word or a number. */
-#include "convert.h"
+#include "oleaut32.h"
 
-using namespace conv;
+using namespace oa;
 
 namespace {
 
@@ -73,7 +73,7 @@ HRESULT bool_of_text(const OLECHAR *s, LCID lcid, ULONG flags, VARIANT_BOOL *out
 
 } // namespace
 
-const OLECHAR *conv::bool_word(LCID lcid, bool value, bool local)
+const OLECHAR *oa::bool_word(LCID lcid, bool value, bool local)
 {
     const Words *w = &words[0];
     if (local) {
@@ -85,7 +85,7 @@ const OLECHAR *conv::bool_word(LCID lcid, bool value, bool local)
     return value ? w->yes : w->no;
 }
 
-HRESULT conv::to_bool(const Value &v, VARIANT_BOOL *out)
+HRESULT oa::to_bool(const Value &v, VARIANT_BOOL *out)
 {
     bool yes;
     switch (v.kind) {

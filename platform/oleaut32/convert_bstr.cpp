@@ -1,15 +1,13 @@
 /* Conversions to VT_BSTR: numbers in the locale's decimal notation,
    booleans as words, dates and times in the locale's short date and time
    pictures. */
-#include "convert.h"
+#include "oleaut32.h"
 
 #include <math.h>
 
-using namespace conv;
+using namespace oa;
 
 namespace {
-
-constexpr ULONG locale_use_nls = 0x10000000; /* LOCALE_USE_NLS */
 
 /* A growing text in a fixed buffer, written for a locale; what does not fit
    is dropped. */
@@ -34,12 +32,7 @@ struct Text {
         while (*s)
             put(*s++);
     }
-    void put_locale(int what)
-    {
-        OLECHAR t[80];
-        locale_text(lcid, flags, what, t, 80);
-        put(t);
-    }
+    void put_locale(LocaleItem item, int index = 0) { put(locale_text(lcid, item, index, flags)); }
     void put_number(ULONG v, int width)
     {
         char d[12];
@@ -75,7 +68,7 @@ void put_decimal(Text &t, const Number &n)
             t.put((OLECHAR)d[i]);
     else
         t.put('0');
-    t.put_locale((int)LocaleText::Decimal);
+    t.put_locale(LocaleItem::decimal);
     for (int i = whole; i < 0; i++)
         t.put('0');
     for (int i = whole > 0 ? whole : 0; i < count; i++)
@@ -113,7 +106,7 @@ void put_real(Text &t, double v, int digits)
         t.put('-');
     t.put((OLECHAR)d[0]);
     if (count > 1) {
-        t.put_locale((int)LocaleText::Decimal);
+        t.put_locale(LocaleItem::decimal);
         for (int i = 1; i < count; i++)
             t.put((OLECHAR)d[i]);
     }
@@ -145,7 +138,7 @@ void put_picture(Text &t, const OLECHAR *pic, int year, int month, int day, int 
             break;
         case 'M':
             if (run >= 3)
-                t.put_locale((run == 3 ? (int)LocaleText::AbbrevMonth1 : (int)LocaleText::Month1) + month - 1);
+                t.put_locale(run == 3 ? LocaleItem::month_abbreviation : LocaleItem::month_name, month - 1);
             else
                 t.put_number(month, run);
             break;
@@ -168,11 +161,11 @@ void put_picture(Text &t, const OLECHAR *pic, int year, int month, int day, int 
             t.put_number(second, run > 1 ? 2 : 1);
             break;
         case 't': {
-            OLECHAR period[80];
-            locale_text(t.lcid, t.flags, hour < 12 ? (int)LocaleText::AM : (int)LocaleText::PM, period, 80);
-            if (run == 1)
-                period[period[0] ? 1 : 0] = 0;
-            t.put(period);
+            const OLECHAR *period = locale_text(t.lcid, hour < 12 ? LocaleItem::am : LocaleItem::pm, 0, t.flags);
+            if (run > 1)
+                t.put(period);
+            else if (*period)
+                t.put(*period);
             break;
         }
         default:
@@ -197,23 +190,20 @@ HRESULT put_date(Text &t, DATE d)
         days++;
     }
     ULONG flags = t.flags;
-    bool nls = flags & locale_use_nls;
+    bool nls = flags & LOCALE_USE_NLS;
     bool show_date = !(flags & VAR_TIMEVALUEONLY) && (nls || (flags & VAR_DATEVALUEONLY) || days);
     bool show_time = !(flags & VAR_DATEVALUEONLY) && (nls || (flags & VAR_TIMEVALUEONLY) || secs);
     if (!show_date && !show_time)
         show_time = true;
     int year, month, day;
     civil_from_days(days, &year, &month, &day);
-    OLECHAR pic[80];
-    if (show_date) {
-        locale_text(t.lcid, flags, (int)LocaleText::ShortDate, pic, 80);
-        put_picture(t, pic, year, month, day, 0, 0, 0);
-    }
+    if (show_date)
+        put_picture(t, locale_text(t.lcid, LocaleItem::short_date, 0, flags), year, month, day, 0, 0, 0);
     if (show_time) {
         if (show_date)
             t.put(' ');
-        locale_text(t.lcid, flags, (int)LocaleText::TimeFormat, pic, 80);
-        put_picture(t, pic, year, month, day, secs / 3600, secs / 60 % 60, secs % 60);
+        put_picture(t, locale_text(t.lcid, LocaleItem::time_format, 0, flags), year, month, day, secs / 3600,
+                    secs / 60 % 60, secs % 60);
     }
     return S_OK;
 }
@@ -226,7 +216,7 @@ HRESULT finish(const Text &t, BSTR *out)
 
 } // namespace
 
-HRESULT conv::to_bstr(const Value &v, BSTR *out)
+HRESULT oa::to_bstr(const Value &v, BSTR *out)
 {
     if (!out)
         return E_INVALIDARG;
@@ -245,10 +235,11 @@ HRESULT conv::to_bstr(const Value &v, BSTR *out)
         t.put(bool_word(lcid, v.b != 0, v.flags & VAR_LOCALBOOL));
         break;
     case Kind::R4:
-        put_real(t, v.r, 7);
-        break;
     case Kind::R8:
-        put_real(t, v.r, 15);
+        /* An infinity or a NaN has no digits to write. */
+        if (!isfinite(v.r))
+            return DISP_E_OVERFLOW;
+        put_real(t, v.r, v.kind == Kind::R4 ? 7 : 15);
         break;
     case Kind::Date: {
         HRESULT hr = put_date(t, v.r);

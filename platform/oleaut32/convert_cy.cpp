@@ -1,27 +1,15 @@
 /* Conversions to VT_CY: the amount times 10000 in a signed 64-bit integer,
    rounded half to even at the fourth decimal place. */
-#include "convert.h"
+#include "oleaut32.h"
 
 #include <math.h>
 
-using namespace conv;
+using namespace oa;
 
 namespace {
 
 /* The largest whole amount; beyond it the product leaves 64 bits. */
 constexpr ULONG64 max_units = 922337203685477ULL;
-
-HRESULT cy_of_number(Number n, CY *out)
-{
-    rescale(n, 4);
-    if (n.huge || !n.mag.fits(2))
-        return DISP_E_OVERFLOW;
-    ULONG64 m = n.mag.low64();
-    if (m > (n.neg ? 1ULL << 63 : (1ULL << 63) - 1))
-        return DISP_E_OVERFLOW;
-    out->int64 = n.neg ? (LONG64)(0 - m) : (LONG64)m;
-    return S_OK;
-}
 
 HRESULT cy_of_units(bool neg, ULONG64 units, CY *out)
 {
@@ -56,7 +44,19 @@ HRESULT cy_of_real(double x, CY *out)
 
 } // namespace
 
-HRESULT conv::to_cy(const Value &v, CY *out)
+HRESULT oa::cy_of_number(Number n, CY *out)
+{
+    rescale(n, 4);
+    if (n.huge || !n.mag.fits(2))
+        return DISP_E_OVERFLOW;
+    ULONG64 m = n.mag.low64();
+    if (m > (n.neg ? 1ULL << 63 : (1ULL << 63) - 1))
+        return DISP_E_OVERFLOW;
+    out->int64 = n.neg ? (LONG64)(0 - m) : (LONG64)m;
+    return S_OK;
+}
+
+HRESULT oa::to_cy(const Value &v, CY *out)
 {
     switch (v.kind) {
     case Kind::Int:

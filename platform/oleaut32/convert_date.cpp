@@ -1,8 +1,8 @@
 /* Conversions to VT_DATE: a number of days, kept exactly, inside the range
    from 1 January 100 to 31 December 9999. */
-#include "convert.h"
+#include "oleaut32.h"
 
-using namespace conv;
+using namespace oa;
 
 namespace {
 
@@ -16,7 +16,7 @@ HRESULT check_date(double d, DATE *out)
 
 } // namespace
 
-HRESULT conv::to_date(const Value &v, DATE *out)
+HRESULT oa::to_date(const Value &v, DATE *out)
 {
     switch (v.kind) {
     case Kind::Str:

@@ -1,9 +1,11 @@
 /* Conversions to VT_DECIMAL: a 96-bit magnitude, a sign and up to 28
    decimal places.  Integers keep scale 0, currency its four places, reals
    their shortest decimal at the type's precision. */
-#include "convert.h"
+#include "oleaut32.h"
 
-using namespace conv;
+#include <math.h>
+
+using namespace oa;
 
 namespace {
 
@@ -17,9 +19,15 @@ void store(const Number &n, DECIMAL *out)
     out->Lo32 = n.mag.w[0];
 }
 
-/* Keeps as many decimal places (at most 28) as the 96 bits allow, rounding
-   the exact value once. */
-HRESULT dec_of_number(Number n, DECIMAL *out)
+HRESULT dec_of_int(bool neg, ULONG64 mag, DECIMAL *out)
+{
+    store(Number{Wide::of(mag), 0, neg && mag, false}, out);
+    return S_OK;
+}
+
+} // namespace
+
+HRESULT oa::dec_of_number(Number n, DECIMAL *out)
 {
     if (n.scale < 0) {
         rescale(n, 0);
@@ -38,15 +46,7 @@ HRESULT dec_of_number(Number n, DECIMAL *out)
     }
 }
 
-HRESULT dec_of_int(bool neg, ULONG64 mag, DECIMAL *out)
-{
-    store(Number{Wide::of(mag), 0, neg && mag, false}, out);
-    return S_OK;
-}
-
-} // namespace
-
-HRESULT conv::to_dec(const Value &v, DECIMAL *out)
+HRESULT oa::to_dec(const Value &v, DECIMAL *out)
 {
     switch (v.kind) {
     case Kind::Int:
@@ -57,10 +57,12 @@ HRESULT conv::to_dec(const Value &v, DECIMAL *out)
         /* Every true value is -1, whatever its bits. */
         return dec_of_int(v.b != 0, v.b != 0, out);
     case Kind::R4:
-        return dec_of_number(number_of_real(v.r, 7), out);
     case Kind::R8:
     case Kind::Date:
-        return dec_of_number(number_of_real(v.r, 15), out);
+        /* An infinity or a NaN has no decimal value. */
+        if (!isfinite(v.r))
+            return DISP_E_OVERFLOW;
+        return dec_of_number(number_of_real(v.r, v.kind == Kind::R4 ? 7 : 15), out);
     case Kind::Cy:
         store(number_of_cy(v.cy), out);
         return S_OK;

@@ -1,13 +1,13 @@
 /* Conversions to the integer types VT_I1 to VT_UI8.  Fractions round half
    to even; a value outside the target's range is DISP_E_OVERFLOW. */
-#include "convert.h"
+#include "oleaut32.h"
 
 #include <math.h>
 
 #include <limits>
 #include <type_traits>
 
-using namespace conv;
+using namespace oa;
 
 namespace {
 
@@ -63,7 +63,7 @@ template <class T> HRESULT from_number(Number n, T *out)
 
 } // namespace
 
-template <class T> HRESULT conv::to_int(const Value &v, T *out)
+template <class T> HRESULT oa::to_int(const Value &v, T *out)
 {
     switch (v.kind) {
     case Kind::Int:
@@ -96,14 +96,14 @@ template <class T> HRESULT conv::to_int(const Value &v, T *out)
     return DISP_E_TYPEMISMATCH;
 }
 
-template HRESULT conv::to_int(const Value &, CHAR *);
-template HRESULT conv::to_int(const Value &, BYTE *);
-template HRESULT conv::to_int(const Value &, SHORT *);
-template HRESULT conv::to_int(const Value &, USHORT *);
-template HRESULT conv::to_int(const Value &, LONG *);
-template HRESULT conv::to_int(const Value &, ULONG *);
-template HRESULT conv::to_int(const Value &, LONG64 *);
-template HRESULT conv::to_int(const Value &, ULONG64 *);
+template HRESULT oa::to_int(const Value &, CHAR *);
+template HRESULT oa::to_int(const Value &, BYTE *);
+template HRESULT oa::to_int(const Value &, SHORT *);
+template HRESULT oa::to_int(const Value &, USHORT *);
+template HRESULT oa::to_int(const Value &, LONG *);
+template HRESULT oa::to_int(const Value &, ULONG *);
+template HRESULT oa::to_int(const Value &, LONG64 *);
+template HRESULT oa::to_int(const Value &, ULONG64 *);
 
 /* ---- VT_I1 ---- */
 HRESULT WINAPI VarI1FromI2(SHORT v, CHAR *out) { return to_int(int_value(v), out); }

@@ -2,13 +2,13 @@
    decimal places.  Every result is the real nearest to the exact source
    value: exact decimals (CY, DECIMAL, texts) go through the C library's
    correctly rounded parsers rather than through a chain of roundings. */
-#include "convert.h"
+#include "oleaut32.h"
 
 #include <float.h>
 #include <math.h>
 #include <stdlib.h>
 
-using namespace conv;
+using namespace oa;
 
 namespace {
 
@@ -48,7 +48,7 @@ HRESULT check_r4(double r, FLOAT *out)
 
 } // namespace
 
-HRESULT conv::to_r8(const Value &v, DOUBLE *out)
+HRESULT oa::to_r8(const Value &v, DOUBLE *out)
 {
     switch (v.kind) {
     case Kind::Int:
@@ -89,7 +89,7 @@ HRESULT conv::to_r8(const Value &v, DOUBLE *out)
     return DISP_E_TYPEMISMATCH;
 }
 
-HRESULT conv::to_r4(const Value &v, FLOAT *out)
+HRESULT oa::to_r4(const Value &v, FLOAT *out)
 {
     switch (v.kind) {
     case Kind::Int:

@@ -1,31 +1,19 @@
 /* Currency arithmetic on the scaled 64-bit integer: exact results at four
    decimal places, DISP_E_OVERFLOW when they leave the type. */
-#include "convert.h"
+#include "oleaut32.h"
 
 #include <stdint.h>
 
-using namespace conv;
+using namespace oa;
 
 namespace {
 
-HRESULT store(bool neg, const Wide &mag, CY *out)
-{
-    if (!mag.fits(2))
-        return DISP_E_OVERFLOW;
-    ULONG64 m = mag.low64();
-    if (m > (neg ? 1ULL << 63 : (1ULL << 63) - 1))
-        return DISP_E_OVERFLOW;
-    out->int64 = neg ? (LONG64)(0 - m) : (LONG64)m;
-    return S_OK;
-}
-
-/* The exact product of two 64-bit integers, divided by `divisor` (a power
-   of ten) with halves to even. */
+/* The exact product of two 64-bit integers, divided by 10^pow10 with
+   halves to even. */
 HRESULT product(LONG64 a, LONG64 b, int pow10, CY *out)
 {
     Wide p = Wide::mul(Wide::of(magnitude(a)), Wide::of(magnitude(b)));
-    p.div_pow10_even(pow10);
-    return store((a < 0) != (b < 0) && !p.zero(), p, out);
+    return cy_of_number(Number{p, 4 + pow10, (a < 0) != (b < 0), false}, out);
 }
 
 } // namespace
@@ -97,10 +85,9 @@ HRESULT WINAPI VarCyRound(CY in, int decimals, CY *out)
         *out = in;
         return S_OK;
     }
-    Wide m = Wide::of(magnitude(in.int64));
-    m.div_pow10_even(4 - decimals);
-    m.mul_pow10(4 - decimals);
-    return store(in.int64 < 0 && !m.zero(), m, out);
+    Number n = number_of_cy(in.int64);
+    rescale(n, decimals);
+    return cy_of_number(n, out);
 }
 
 HRESULT WINAPI VarCyCmp(CY left, CY right)

@@ -5,9 +5,9 @@
    the day, the month and the year follows the locale's date order, and a
    date without a year is in the current year (of the UTC date, the one a
    caller compares with). */
-#include "convert.h"
+#include "oleaut32.h"
 
-namespace conv {
+namespace oa {
 namespace {
 
 struct Item {
@@ -32,28 +32,11 @@ struct Reader {
     const OLECHAR *s;
     LCID lcid;
     ULONG flags;
-    OLECHAR time_sep[8], date_sep[8];
+    const OLECHAR *time_sep, *date_sep;
 
-    bool at(const OLECHAR *text) const
-    {
-        if (!text[0])
-            return false;
-        for (int i = 0; text[i]; i++)
-            if (s[i] != text[i])
-                return false;
-        return true;
-    }
-    int length(const OLECHAR *text) const
-    {
-        int n = 0;
-        while (text[n])
-            n++;
-        return n;
-    }
-    bool time_separator() const { return *s == '.' || *s == ':' || at(time_sep); }
-    void skip_time_separator() { s += (*s == '.' || *s == ':') ? 1 : length(time_sep); }
-    bool date_separator() const { return *s == '/' || *s == '-' || *s == ',' || at(date_sep); }
-    void skip_date_separator() { s += (*s == '/' || *s == '-' || *s == ',') ? 1 : length(date_sep); }
+    /* The length of the separator at s, 0 when there is none. */
+    size_t time_separator() const { return *s == '.' || *s == ':' ? 1 : prefix_length(s, time_sep); }
+    size_t date_separator() const { return *s == '/' || *s == '-' || *s == ',' ? 1 : prefix_length(s, date_sep); }
 };
 
 /* A word equals a locale text, or with `initial` its first letter, without
@@ -71,9 +54,7 @@ int day_period(const Reader &r, const OLECHAR *word, int n)
 {
     static const OLECHAR *const english[2] = {u"AM", u"PM"};
     for (int pm = 0; pm < 2; pm++) {
-        OLECHAR text[16];
-        locale_text(r.lcid, r.flags, pm ? (int)LocaleText::PM : (int)LocaleText::AM, text, 16);
-        const OLECHAR *names[2] = {text, english[pm]};
+        const OLECHAR *names[2] = {locale_text(r.lcid, pm ? LocaleItem::pm : LocaleItem::am, 0, r.flags), english[pm]};
         for (const OLECHAR *t : names)
             if (word_is(r, word, n, t, false) || (n == 1 && word_is(r, word, n, t, true)))
                 return pm + 1;
@@ -88,9 +69,8 @@ int month_of(const Reader &r, const OLECHAR *word, int n)
                                                u"July", u"August", u"September", u"October", u"November",
                                                u"December"};
     for (int m = 0; m < 12; m++) {
-        OLECHAR full[40], abbrev[20];
-        locale_text(r.lcid, r.flags, (int)LocaleText::Month1 + m, full, 40);
-        locale_text(r.lcid, r.flags, (int)LocaleText::AbbrevMonth1 + m, abbrev, 20);
+        const OLECHAR *full = locale_text(r.lcid, LocaleItem::month_name, m, r.flags);
+        const OLECHAR *abbrev = locale_text(r.lcid, LocaleItem::month_abbreviation, m, r.flags);
         if (word_is(r, word, n, full, false) || word_is(r, word, n, abbrev, false) ||
             word_is(r, word, n, english[m], false))
             return m + 1;
@@ -140,8 +120,8 @@ bool split(Reader &r, Parsed &p)
             r.s++;
             continue;
         }
-        if (r.date_separator()) {
-            r.skip_date_separator();
+        if (size_t n = r.date_separator()) {
+            r.s += n;
             while (is_blank(*r.s))
                 r.s++;
             if (!*r.s)
@@ -155,8 +135,8 @@ bool split(Reader &r, Parsed &p)
             it.kind = Item::Number;
             it.value = read_number(r, &it.digits);
             int parts[3] = {it.value, 0, 0}, n = 1;
-            while (r.time_separator()) {
-                r.skip_time_separator();
+            while (size_t sep = r.time_separator()) {
+                r.s += sep;
                 int d;
                 if (n == 3 || !is_digit(*r.s))
                     return false;
@@ -284,9 +264,9 @@ HRESULT date_of_text(const OLECHAR *s, LCID lcid, ULONG flags, DATE *out)
 {
     if (!s)
         return DISP_E_TYPEMISMATCH;
-    Reader r{s, locale_of(lcid), flags, {}, {}};
-    locale_text(r.lcid, flags, (int)LocaleText::TimeSeparator, r.time_sep, 8);
-    locale_text(r.lcid, flags, (int)LocaleText::DateSeparator, r.date_sep, 8);
+    lcid = locale_of(lcid);
+    Reader r{s, lcid, flags, locale_text(lcid, LocaleItem::time_separator, 0, flags),
+             locale_text(lcid, LocaleItem::date_separator, 0, flags)};
     Parsed p;
     if (!split(r, p) || !p.count)
         return DISP_E_TYPEMISMATCH;
@@ -316,10 +296,9 @@ HRESULT date_of_text(const OLECHAR *s, LCID lcid, ULONG flags, DATE *out)
     if (items) {
         if (items < 2 || items > 3)
             return DISP_E_TYPEMISMATCH;
-        OLECHAR order[4];
-        locale_text(r.lcid, flags, (int)LocaleText::DateOrder, order, 4);
+        int order = *locale_text(r.lcid, LocaleItem::date_order, 0, flags) - '0';
         Ymd d;
-        bool ok = month ? date_with_month(nums, count, month, &d) : date_of_numbers(nums, count, order[0] - '0', &d);
+        bool ok = month ? date_with_month(nums, count, month, &d) : date_of_numbers(nums, count, order, &d);
         if (!ok)
             return DISP_E_TYPEMISMATCH;
         day = days_from_civil(d.y, d.m, d.d);
@@ -336,4 +315,4 @@ HRESULT date_of_text(const OLECHAR *s, LCID lcid, ULONG flags, DATE *out)
     return S_OK;
 }
 
-} // namespace conv
+} // namespace oa

@@ -8,35 +8,6 @@
 
 namespace {
 
-constexpr double first_date = -657434.0; /* 1 January 100 */
-constexpr double last_day = 2958465.0;   /* 31 December 9999 */
-
-/* Days from 1 January 1970 to a civil date (month 1-12). */
-constexpr long days_from_civil(long y, int m, int d)
-{
-    y -= m <= 2;
-    long era = (y >= 0 ? y : y - 399) / 400;
-    long yoe = y - era * 400;
-    long doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + doe - 719468;
-}
-
-void civil_from_days(long z, long *y, int *m, int *d)
-{
-    z += 719468;
-    long era = (z >= 0 ? z : z - 146096) / 146097;
-    long doe = z - era * 146097;
-    long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    long doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    long mp = (5 * doy + 2) / 153;
-    *d = (int)(doy - (153 * mp + 2) / 5 + 1);
-    *m = (int)(mp < 10 ? mp + 3 : mp - 9);
-    *y = yoe + era * 400 + (*m <= 2);
-}
-
-constexpr long epoch = days_from_civil(1899, 12, 30);
-
 /* Day number of a date whose month and day may run over (month 13 is
    January of the next year, day 0 the last day of the month before). */
 bool day_number(long year, long month, long day, long *out)
@@ -45,7 +16,7 @@ bool day_number(long year, long month, long day, long *out)
     month = ((month - 1) % 12 + 12) % 12 + 1;
     if (year < 100 || year > 9999)
         return false;
-    *out = days_from_civil(year, (int)month, 1) + day - 1 - epoch;
+    *out = oa::days_from_civil((int)year, (int)month, 1) + day - 1;
     return true;
 }
 
@@ -71,7 +42,7 @@ HRESULT STDAPICALLTYPE VarUdateFromDate(DATE date, ULONG, UDATE *out)
 {
     if (!out)
         return E_INVALIDARG;
-    if (!(date > first_date - 1.0 && date < last_day + 1.0))
+    if (!oa::date_in_range(date))
         return E_INVALIDARG;
     double whole = trunc(date);
     long day = (long)whole;
@@ -80,9 +51,8 @@ HRESULT STDAPICALLTYPE VarUdateFromDate(DATE date, ULONG, UDATE *out)
         seconds -= 86400;
         day++;
     }
-    long y;
-    int m, d;
-    civil_from_days(day + epoch, &y, &m, &d);
+    int y, m, d;
+    oa::civil_from_days(day, &y, &m, &d);
     out->st.wYear = (WORD)y;
     out->st.wMonth = (WORD)m;
     out->st.wDay = (WORD)d;
@@ -90,8 +60,8 @@ HRESULT STDAPICALLTYPE VarUdateFromDate(DATE date, ULONG, UDATE *out)
     out->st.wMinute = (WORD)(seconds / 60 % 60);
     out->st.wSecond = (WORD)(seconds % 60);
     out->st.wMilliseconds = 0;
-    out->st.wDayOfWeek = (WORD)(((day + epoch) % 7 + 7 + 4) % 7); /* 1 January 1970 was a Thursday */
-    out->wDayOfYear = (USHORT)(day + epoch - days_from_civil(y, 1, 1) + 1);
+    out->st.wDayOfWeek = (WORD)((day % 7 + 7 + 6) % 7); /* 30 December 1899 was a Saturday */
+    out->wDayOfYear = (USHORT)(day - oa::days_from_civil(y, 1, 1) + 1);
     return S_OK;
 }
 

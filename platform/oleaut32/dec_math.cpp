@@ -1,20 +1,11 @@
 /* Decimal arithmetic on the 96-bit magnitude with its sign and scale.
    Sums are exact at the larger scale of the operands; a sum too large for
    96 bits gives up decimal places, and at scale 0 overflows. */
-#include "convert.h"
+#include "oleaut32.h"
 
-using namespace conv;
+using namespace oa;
 
 namespace {
-
-void store(const Number &n, DECIMAL *out)
-{
-    out->scale = (BYTE)n.scale;
-    out->sign = n.neg ? DECIMAL_NEG : 0;
-    out->Hi32 = n.mag.w[2];
-    out->Mid32 = n.mag.w[1];
-    out->Lo32 = n.mag.w[0];
-}
 
 /* Both operands at the larger scale; the magnitudes then compare and add
    as integers. */
@@ -67,16 +58,7 @@ HRESULT WINAPI VarDecAdd(const DECIMAL *left, const DECIMAL *right, DECIMAL *out
         sum = b;
         sum.mag.sub(a.mag);
     }
-    for (int scale = sum.scale;; scale--) {
-        Number fit = sum;
-        rescale(fit, scale);
-        if (fit.mag.fits(3)) {
-            store(fit, out);
-            return S_OK;
-        }
-        if (scale == 0)
-            return DISP_E_OVERFLOW;
-    }
+    return dec_of_number(sum, out);
 }
 
 HRESULT WINAPI VarDecSub(const DECIMAL *left, const DECIMAL *right, DECIMAL *out)

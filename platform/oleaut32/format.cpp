@@ -8,7 +8,28 @@
 
 #include <string.h>
 
+void oa::append(std::u16string &out, const OLECHAR *text)
+{
+    while (*text)
+        out += *text++;
+}
+
+void oa::append_number(std::u16string &out, unsigned value, int width)
+{
+    char16_t text[12];
+    int n = 0;
+    do
+        text[n++] = (char16_t)('0' + value % 10);
+    while (value /= 10);
+    for (; width > n; width--)
+        out += '0';
+    while (n)
+        out += text[--n];
+}
+
 namespace {
+
+using oa::append;
 
 /* |value| = 0.d[0]d[1]... x 10^intlen, with no leading or trailing zero
    digit; zero has no digits. */
@@ -35,19 +56,15 @@ void trim(Number &x)
         x.intlen = 0;
 }
 
-void from_unsigned(Number &x, unsigned long long m, int scale)
+/* m / 10^scale. */
+void from_wide(Number &x, const oa::Wide &m, int scale)
 {
-    char rev[24];
-    int n = 0;
-    do
-        rev[n++] = (char)('0' + m % 10);
-    while (m /= 10);
-    x.n = 0;
-    while (n)
-        x.d[x.n++] = rev[--n];
+    x.n = m.digits(x.d);
     x.intlen = x.n - scale;
     trim(x);
 }
+
+void from_unsigned(Number &x, unsigned long long m, int scale) { from_wide(x, oa::Wide::of(m), scale); }
 
 void from_double(Number &x, double v, int precision)
 {
@@ -67,25 +84,8 @@ HRESULT from_decimal(Number &x, const DECIMAL &dec)
 {
     if (dec.scale > 28)
         return E_INVALIDARG;
-    /* Digits of the 96-bit magnitude, last digit first. */
-    ULONG w[3] = {dec.Lo32, dec.Mid32, dec.Hi32};
-    char rev[32];
-    int n = 0;
-    while (w[0] || w[1] || w[2]) {
-        unsigned long long r = 0;
-        for (int i = 2; i >= 0; i--) {
-            unsigned long long cur = r << 32 | w[i];
-            w[i] = (ULONG)(cur / 10);
-            r = cur % 10;
-        }
-        rev[n++] = (char)('0' + r);
-    }
-    x.n = 0;
-    while (n)
-        x.d[x.n++] = rev[--n];
-    x.intlen = x.n - dec.scale;
+    from_wide(x, oa::Wide::of96(dec.Hi32, dec.Mid32, dec.Lo32), dec.scale);
     x.negative = dec.sign & DECIMAL_NEG;
-    trim(x);
     return S_OK;
 }
 
@@ -131,7 +131,7 @@ HRESULT number_of(const VARIANT *v, Number &x)
         return S_OK;
     case VT_CY: {
         LONGLONG c = v->cyVal.int64;
-        from_unsigned(x, c < 0 ? 0 - (unsigned long long)c : (unsigned long long)c, 4);
+        from_unsigned(x, oa::magnitude(c), 4);
         x.negative = c < 0;
         return S_OK;
     }
@@ -147,7 +147,7 @@ HRESULT number_of(const VARIANT *v, Number &x)
     HRESULT hr = oa::operand_i8(v, &i);
     if (FAILED(hr))
         return hr;
-    from_unsigned(x, i < 0 ? 0 - (unsigned long long)i : (unsigned long long)i, 0);
+    from_unsigned(x, oa::magnitude(i), 0);
     x.negative = i < 0;
     return S_OK;
 }
@@ -190,12 +190,6 @@ char digit_at(const Number &x, int power)
     return i >= 0 && i < x.n ? x.d[i] : '0';
 }
 
-void append(std::u16string &out, const OLECHAR *text)
-{
-    while (*text)
-        out += *text++;
-}
-
 void append_ascii(std::u16string &out, const char *text)
 {
     while (*text)
@@ -227,16 +221,7 @@ void append_exponent(std::u16string &out, int e, bool plus, int width)
         out += '-';
     else if (plus)
         out += '+';
-    char rev[12];
-    int n = 0;
-    unsigned u = e < 0 ? -e : e;
-    do
-        rev[n++] = (char)('0' + u % 10);
-    while (u /= 10);
-    while (n < width)
-        rev[n++] = '0';
-    while (n)
-        out += rev[--n];
+    oa::append_number(out, e < 0 ? -e : e, width);
 }
 
 /* Scientific notation with the given places: 1.00E+00. */
@@ -525,38 +510,12 @@ HRESULT resolve(const VARIANT *in, VARIANT *view)
         view->vt = VT_DECIMAL;
         return S_OK;
     }
-    view->vt = vt;
-    switch (vt) {
-    case VT_I1:
-    case VT_UI1:
-        view->bVal = *in->pbVal;
-        break;
-    case VT_I2:
-    case VT_UI2:
-    case VT_BOOL:
-        view->iVal = *in->piVal;
-        break;
-    case VT_I4:
-    case VT_UI4:
-    case VT_INT:
-    case VT_UINT:
-    case VT_R4:
-    case VT_ERROR:
-        view->lVal = *in->plVal;
-        break;
-    case VT_I8:
-    case VT_UI8:
-    case VT_R8:
-    case VT_CY:
-    case VT_DATE:
-        view->llVal = *in->pllVal;
-        break;
-    case VT_BSTR:
-        view->bstrVal = *in->pbstrVal;
-        break;
-    default:
+    /* Objects have no value to format. */
+    ULONG size = vt == VT_DISPATCH || vt == VT_UNKNOWN || vt > VT_UINT ? 0 : oa::element_size(vt);
+    if (!size)
         return DISP_E_TYPEMISMATCH;
-    }
+    view->vt = vt;
+    memcpy(&view->llVal, in->byref, size);
     return S_OK;
 }
 

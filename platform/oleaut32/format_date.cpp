@@ -41,30 +41,14 @@ size_t run_length(const OLECHAR *s, size_t len, size_t at)
     return n;
 }
 
-void append_number(std::u16string &out, int value, int width)
-{
-    char16_t text[12];
-    int n = 0;
-    do
-        text[n++] = (char16_t)('0' + value % 10);
-    while ((value /= 10) > 0);
-    while (n < width)
-        text[n++] = '0';
-    while (n)
-        out += text[--n];
-}
-
-void append_text(std::u16string &out, const OLECHAR *text)
-{
-    while (*text)
-        out += *text++;
-}
+using oa::append;
+using oa::append_number;
 
 /* A marker's half of the day, in the letter case the picture gives. */
 void append_marker(std::u16string &out, const OLECHAR *s, size_t n, bool pm)
 {
     if (n == 4) {
-        append_text(out, oa::locale_text(LOCALE_USER_DEFAULT, pm ? oa::LocaleItem::pm : oa::LocaleItem::am));
+        append(out, oa::locale_text(LOCALE_USER_DEFAULT, pm ? oa::LocaleItem::pm : oa::LocaleItem::am));
         return;
     }
     size_t half = n == 5 ? 2 : 1;
@@ -147,7 +131,7 @@ HRESULT oa::format_date(DATE date, const OLECHAR *s, size_t len, int first_day, 
             if (n <= 2)
                 append_number(out, st.wDay, (int)n);
             else
-                append_text(out, oa::locale_text(LOCALE_USER_DEFAULT,
+                append(out, oa::locale_text(LOCALE_USER_DEFAULT,
                                                  n == 3 ? LocaleItem::day_abbreviation : LocaleItem::day_name,
                                                  st.wDayOfWeek));
             last = 'd';
@@ -167,7 +151,7 @@ HRESULT oa::format_date(DATE date, const OLECHAR *s, size_t len, int first_day, 
                 if (n <= 2)
                     append_number(out, st.wMonth, (int)n);
                 else
-                    append_text(out, oa::locale_text(LOCALE_USER_DEFAULT,
+                    append(out, oa::locale_text(LOCALE_USER_DEFAULT,
                                                      n == 3 ? LocaleItem::month_abbreviation : LocaleItem::month_name,
                                                      st.wMonth - 1));
                 last = 'm';
@@ -211,11 +195,11 @@ HRESULT oa::format_date(DATE date, const OLECHAR *s, size_t len, int first_day, 
             break;
         case ':':
             n = 1;
-            append_text(out, oa::locale_text(LOCALE_USER_DEFAULT, LocaleItem::time_separator));
+            append(out, oa::locale_text(LOCALE_USER_DEFAULT, LocaleItem::time_separator));
             break;
         case '/':
             n = 1;
-            append_text(out, oa::locale_text(LOCALE_USER_DEFAULT, LocaleItem::date_separator));
+            append(out, oa::locale_text(LOCALE_USER_DEFAULT, LocaleItem::date_separator));
             break;
         default:
             n = 1;

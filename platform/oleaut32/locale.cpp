@@ -1,67 +1,53 @@
-/* Locale texts for parsing and formatting, read from the machine's locale
-   data (with the user's own settings unless the caller says otherwise).
-   Each item has a buffer of its own per thread, so a caller may hold the
-   decimal point and the thousands separator at once. */
+/* Locale texts for parsing, conversion and formatting, read from the
+   machine's locale data (with the user's own settings unless the caller
+   says otherwise).  Each item has a buffer of its own per thread, so a
+   caller may hold the decimal point and the thousands separator at once. */
 #include "oleaut32.h"
-
-#include <stdlib.h>
 
 namespace {
 
-constexpr int item_count = (int)oa::LocaleItem::first_week_of_year + 1;
+using oa::LocaleItem;
 
-LCTYPE type_of(oa::LocaleItem item, int index)
+/* The locale type of each item, in the order of LocaleItem; the day and
+   month items name the first of their run. */
+const LCTYPE types[] = {
+    LOCALE_SDECIMAL,   LOCALE_STHOUSAND,   LOCALE_SCURRENCY,       LOCALE_SNEGATIVESIGN,
+    LOCALE_S1159,      LOCALE_S2359,       LOCALE_SDATE,           LOCALE_STIME,
+    LOCALE_SSHORTDATE, LOCALE_STIMEFORMAT, LOCALE_IDATE,           LOCALE_SDAYNAME1,
+    LOCALE_SABBREVDAYNAME1, LOCALE_SMONTHNAME1, LOCALE_SABBREVMONTHNAME1, LOCALE_IDIGITS,
+    LOCALE_ILZERO,     LOCALE_SGROUPING,   LOCALE_INEGNUMBER,      LOCALE_IFIRSTDAYOFWEEK,
+};
+constexpr int item_count = (int)LocaleItem::first_day_of_week + 1;
+static_assert(sizeof types / sizeof types[0] == item_count, "one type per item");
+
+LCTYPE type_of(LocaleItem item, int index)
 {
-    using oa::LocaleItem;
     switch (item) {
-    case LocaleItem::decimal:
-        return LOCALE_SDECIMAL;
-    case LocaleItem::thousands:
-        return LOCALE_STHOUSAND;
-    case LocaleItem::currency:
-        return LOCALE_SCURRENCY;
-    case LocaleItem::currency_decimal:
-        return LOCALE_SMONDECIMALSEP;
-    case LocaleItem::currency_thousands:
-        return LOCALE_SMONTHOUSANDSEP;
-    case LocaleItem::negative_sign:
-        return LOCALE_SNEGATIVESIGN;
-    case LocaleItem::positive_sign:
-        return LOCALE_SPOSITIVESIGN;
-    case LocaleItem::am:
-        return LOCALE_S1159;
-    case LocaleItem::pm:
-        return LOCALE_S2359;
-    case LocaleItem::date_separator:
-        return LOCALE_SDATE;
-    case LocaleItem::time_separator:
-        return LOCALE_STIME;
     /* The locale's day names start on Monday; index 0 is Sunday. */
     case LocaleItem::day_name:
-        return LOCALE_SDAYNAME1 + (index + 6) % 7;
     case LocaleItem::day_abbreviation:
-        return LOCALE_SABBREVDAYNAME1 + (index + 6) % 7;
+        return types[(int)item] + (index + 6) % 7;
     case LocaleItem::month_name:
-        return LOCALE_SMONTHNAME1 + index % 12;
     case LocaleItem::month_abbreviation:
-        return LOCALE_SABBREVMONTHNAME1 + index % 12;
-    case LocaleItem::digits:
-        return LOCALE_IDIGITS;
-    case LocaleItem::leading_zero:
-        return LOCALE_ILZERO;
-    case LocaleItem::grouping:
-        return LOCALE_SGROUPING;
-    case LocaleItem::negative_order:
-        return LOCALE_INEGNUMBER;
-    case LocaleItem::first_day_of_week:
-        return LOCALE_IFIRSTDAYOFWEEK;
-    case LocaleItem::first_week_of_year:
-        return LOCALE_IFIRSTWEEKOFYEAR;
+        return types[(int)item] + index % 12;
+    default:
+        return types[(int)item];
     }
-    return 0;
 }
 
 } // namespace
+
+LCID oa::locale_of(LCID lcid)
+{
+    switch (lcid) {
+    case 0:
+    case LOCALE_USER_DEFAULT:
+        return GetUserDefaultLCID();
+    case LOCALE_SYSTEM_DEFAULT:
+        return GetSystemDefaultLCID();
+    }
+    return lcid;
+}
 
 const OLECHAR *oa::locale_text(LCID lcid, LocaleItem item, int index, ULONG flags)
 {
@@ -83,4 +69,13 @@ int oa::locale_number(LCID lcid, LocaleItem item)
     if (item == LocaleItem::first_day_of_week)
         return (n + 1) % 7 + 1;
     return n;
+}
+
+/* Conversions honour the locale they are given; no setting changes that. */
+HRESULT WINAPI GetVarConversionLocaleSetting(ULONG *flags)
+{
+    if (!flags)
+        return E_INVALIDARG;
+    *flags = 0;
+    return S_OK;
 }

@@ -8,28 +8,7 @@
 
 namespace {
 
-constexpr unsigned long long bit(VARTYPE vt) { return 1ull << vt; }
-
-/* Operand types that have an integer value. */
-constexpr unsigned long long integer_types =
-    bit(VT_EMPTY) | bit(VT_NULL) | bit(VT_I2) | bit(VT_I4) | bit(VT_R4) | bit(VT_R8) | bit(VT_CY) | bit(VT_DATE) |
-    bit(VT_BSTR) | bit(VT_BOOL) | bit(VT_DECIMAL) | bit(VT_I1) | bit(VT_UI1) | bit(VT_UI2) | bit(VT_UI4) |
-    bit(VT_I8) | bit(VT_UI8) | bit(VT_INT) | bit(VT_UINT);
-
-/* Types a VARIANT may hold that have no integer value. */
-constexpr unsigned long long valueless_types =
-    bit(VT_DISPATCH) | bit(VT_ERROR) | bit(VT_VARIANT) | bit(VT_UNKNOWN) | bit(VT_RECORD);
-
-HRESULT check_operand(VARTYPE vt)
-{
-    if (vt < 64 && (integer_types & bit(vt)))
-        return S_OK;
-    if (vt < 64 && (valueless_types & bit(vt)))
-        return DISP_E_TYPEMISMATCH;
-    return DISP_E_BADVARTYPE;
-}
-
-bool either(VARTYPE l, VARTYPE r, VARTYPE vt) { return l == vt || r == vt; }
+using oa::either;
 
 /* The result type, or VT_EMPTY when the pair has none. */
 VARTYPE result_type(VARTYPE l, VARTYPE r)
@@ -81,9 +60,9 @@ template <class Op> HRESULT combine(LPVARIANT left, LPVARIANT right, LPVARIANT r
     if (!left || !right || !result)
         return E_INVALIDARG;
     VARTYPE l = left->vt, r = right->vt;
-    HRESULT hr = check_operand(l);
+    HRESULT hr = oa::check_operand(l);
     if (SUCCEEDED(hr))
-        hr = check_operand(r);
+        hr = oa::check_operand(r);
     if (FAILED(hr))
         return hr;
     VARTYPE vt = result_type(l, r);
@@ -98,22 +77,7 @@ template <class Op> HRESULT combine(LPVARIANT left, LPVARIANT right, LPVARIANT r
         return hr;
     if (!fits(a, vt) || !fits(b, vt))
         return DISP_E_OVERFLOW;
-    LONG64 x = op(a, b);
-    result->vt = vt;
-    switch (vt) {
-    case VT_UI1:
-        result->bVal = (BYTE)x;
-        break;
-    case VT_I2:
-    case VT_BOOL:
-        result->iVal = (SHORT)x;
-        break;
-    case VT_I4:
-        result->lVal = (LONG)x;
-        break;
-    default:
-        result->llVal = x;
-    }
+    oa::set_integer(result, vt, op(a, b));
     return S_OK;
 }
 

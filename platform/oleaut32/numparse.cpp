@@ -11,24 +11,12 @@
 
 namespace {
 
+using oa::prefix_length;
+
 /* Digits kept while parsing; more only move the power of ten. */
 constexpr int max_kept = 128;
 
 bool is_blank(OLECHAR c) { return c == ' ' || c == '\t'; }
-
-/* Length of the locale text at s, or 0 when s does not start with it. */
-size_t match(const OLECHAR *s, const OLECHAR *text)
-{
-    size_t n = 0;
-    if (!text[0])
-        return 0;
-    while (text[n]) {
-        if (s[n] != text[n])
-            return 0;
-        n++;
-    }
-    return n;
-}
 
 int hex_value(OLECHAR c)
 {
@@ -70,7 +58,8 @@ void leading(Parse &p, const OLECHAR *currency)
             p.out |= NUMPRS_PARENS;
             p.paren = true;
             p.pos++;
-        } else if ((p.in & NUMPRS_CURRENCY) && !(p.out & NUMPRS_CURRENCY) && (n = match(p.s + p.pos, currency))) {
+        } else if ((p.in & NUMPRS_CURRENCY) && !(p.out & NUMPRS_CURRENCY) &&
+                   (n = prefix_length(p.s + p.pos, currency))) {
             p.out |= NUMPRS_CURRENCY;
             p.pos += n;
         } else
@@ -126,11 +115,11 @@ HRESULT decimal_digits(Parse &p, const OLECHAR *point, const OLECHAR *thousands)
                 if (d)
                     p.out |= NUMPRS_INEXACT;
             }
-        } else if (!fraction && (p.in & NUMPRS_DECIMAL) && (n = match(p.s + p.pos, point))) {
+        } else if (!fraction && (p.in & NUMPRS_DECIMAL) && (n = prefix_length(p.s + p.pos, point))) {
             fraction = true;
             p.out |= NUMPRS_DECIMAL;
             p.pos += n;
-        } else if (!fraction && any && (p.in & NUMPRS_THOUSANDS) && (n = match(p.s + p.pos, thousands))) {
+        } else if (!fraction && any && (p.in & NUMPRS_THOUSANDS) && (n = prefix_length(p.s + p.pos, thousands))) {
             p.out |= NUMPRS_THOUSANDS;
             p.pos += n;
         } else
@@ -246,64 +235,36 @@ HRESULT STDAPICALLTYPE VarParseNumFromStr(LPCOLESTR text, LCID lcid, ULONG flags
 
 namespace {
 
-/* An unsigned 96-bit integer, the magnitude of a DECIMAL. */
-struct U96 {
-    ULONG lo = 0, mid = 0, hi = 0;
-
-    bool zero() const { return !lo && !mid && !hi; }
-    /* this = this * 10 + d; false on overflow, leaving this unchanged. */
-    bool push(unsigned d)
-    {
-        unsigned long long a = (unsigned long long)lo * 10 + d;
-        unsigned long long b = (unsigned long long)mid * 10 + (a >> 32);
-        unsigned long long c = (unsigned long long)hi * 10 + (b >> 32);
-        if (c >> 32)
-            return false;
-        lo = (ULONG)a;
-        mid = (ULONG)b;
-        hi = (ULONG)c;
-        return true;
-    }
-    bool increment()
-    {
-        if (++lo)
-            return true;
-        if (++mid)
-            return true;
-        return ++hi != 0;
-    }
-    bool even() const { return !(lo & 1); }
-};
+using oa::Wide;
 
 /* round_half_even(digits x 10^power x 10^scale) as a 96-bit integer. */
-bool scaled(const NUMPARSE *np, const BYTE *digits, int scale, U96 *out)
+bool scaled(const NUMPARSE *np, const BYTE *digits, int scale, Wide *out)
 {
-    U96 v;
+    Wide v{};
     int whole = np->cDig + np->nPwr10 + scale; /* digits left of the point */
-    for (int i = 0; i < np->cDig && i < whole; i++)
-        if (!v.push(digits[i]))
+    for (int i = 0; i < whole; i++) {
+        v.mul_small(10, i < np->cDig ? digits[i] : 0);
+        if (!v.fits(3))
             return false;
-    for (int i = np->cDig; i < whole; i++)
-        if (!v.push(0))
-            return false;
+    }
     if (whole < np->cDig && whole >= 0) {
         int d = digits[whole];
         bool rest = false;
         for (int i = whole + 1; i < np->cDig; i++)
             rest |= digits[i] != 0;
-        if ((d > 5 || (d == 5 && (rest || !v.even()))) && !v.increment())
-            return false;
+        if (d > 5 || (d == 5 && (rest || (v.w[0] & 1))))
+            v.add_small(1);
     }
     *out = v;
-    return true;
+    return v.fits(3);
 }
 
 bool magnitude(const NUMPARSE *np, const BYTE *digits, int scale, unsigned long long *out)
 {
-    U96 v;
-    if (!scaled(np, digits, scale, &v) || v.hi)
+    Wide v;
+    if (!scaled(np, digits, scale, &v) || !v.fits(2))
         return false;
-    *out = (unsigned long long)v.mid << 32 | v.lo;
+    *out = v.low64();
     return true;
 }
 
@@ -331,27 +292,6 @@ const IntegerType integer_types[] = {
     {VT_I4, 32, true}, {VT_UI4, 32, false}, {VT_I8, 64, true}, {VT_UI8, 64, false},
 };
 
-void store_integer(VARIANT *v, VARTYPE vt, unsigned long long bits)
-{
-    v->vt = vt;
-    switch (vt) {
-    case VT_I1:
-    case VT_UI1:
-        v->bVal = (BYTE)bits;
-        break;
-    case VT_I2:
-    case VT_UI2:
-        v->uiVal = (USHORT)bits;
-        break;
-    case VT_I4:
-    case VT_UI4:
-        v->ulVal = (ULONG)bits;
-        break;
-    default:
-        v->ullVal = bits;
-    }
-}
-
 bool fits(const IntegerType &t, unsigned long long m, bool negative)
 {
     if (negative && m) {
@@ -374,7 +314,7 @@ HRESULT to_integer(const NUMPARSE *np, const BYTE *digits, ULONG mask, VARIANT *
             return DISP_E_OVERFLOW;
         for (const auto &t : integer_types)
             if ((mask & (1ul << t.vt)) && (t.bits == 64 || m >> t.bits == 0)) {
-                store_integer(v, t.vt, m);
+                oa::set_integer(v, t.vt, m);
                 return S_OK;
             }
         return DISP_E_OVERFLOW;
@@ -383,7 +323,7 @@ HRESULT to_integer(const NUMPARSE *np, const BYTE *digits, ULONG mask, VARIANT *
         return DISP_E_OVERFLOW;
     for (const auto &t : integer_types)
         if ((mask & (1ul << t.vt)) && fits(t, m, negative)) {
-            store_integer(v, t.vt, negative ? 0 - m : m);
+            oa::set_integer(v, t.vt, negative ? 0 - m : m);
             return S_OK;
         }
     return DISP_E_OVERFLOW;
@@ -442,13 +382,13 @@ HRESULT to_decimal(const NUMPARSE *np, const BYTE *digits, VARIANT *v)
     int scale = np->nPwr10 < 0 ? -np->nPwr10 : 0;
     if (scale > 28)
         scale = 28;
-    U96 m;
+    Wide m;
     while (!scaled(np, digits, scale, &m))
         if (scale-- == 0)
             return DISP_E_OVERFLOW;
-    v->decVal.Hi32 = m.hi;
-    v->decVal.Mid32 = m.mid;
-    v->decVal.Lo32 = m.lo;
+    v->decVal.Hi32 = m.w[2];
+    v->decVal.Mid32 = m.w[1];
+    v->decVal.Lo32 = m.w[0];
     v->decVal.scale = (BYTE)scale;
     v->decVal.sign = (np->dwOutFlags & NUMPRS_NEG) && !m.zero() ? DECIMAL_NEG : 0;
     v->vt = VT_DECIMAL;

@@ -4,49 +4,24 @@
 #include "oleaut32.h"
 
 #include <math.h>
-#include <stdio.h>
-#include <stdlib.h>
 
 namespace {
 
-/* 96-bit magnitude of a DECIMAL, low word first. */
-struct Mag {
-    ULONG w[3];
-};
+using oa::Wide;
 
-Mag magnitude(const DECIMAL &d) { return {{d.Lo32, d.Mid32, d.Hi32}}; }
-
-bool is_zero(const Mag &m) { return !m.w[0] && !m.w[1] && !m.w[2]; }
-
-/* m /= 10, returning the remainder. */
-unsigned div10(Mag &m)
-{
-    unsigned long long r = 0;
-    for (int i = 2; i >= 0; i--) {
-        unsigned long long cur = r << 32 | m.w[i];
-        m.w[i] = (ULONG)(cur / 10);
-        r = cur % 10;
-    }
-    return (unsigned)r;
-}
-
-bool increment(Mag &m)
-{
-    for (auto &w : m.w)
-        if (++w)
-            return true;
-    return false;
-}
+/* The 96-bit magnitude of a DECIMAL; a result is one while it fits three
+   words. */
+Wide mag_of(const DECIMAL &d) { return Wide::of96(d.Hi32, d.Mid32, d.Lo32); }
 
 /* Drops digits from m until scale reaches target, rounding as told;
    false on overflow of the rounding. */
-bool reduce(Mag &m, BYTE sign, int scale, int target, oa::Rounding mode)
+bool reduce(Wide &m, BYTE sign, int scale, int target, oa::Rounding mode)
 {
     bool rest = false;
     unsigned last = 0;
     for (; scale > target; scale--) {
         rest |= last != 0;
-        last = div10(m);
+        last = m.div_small(10);
     }
     bool up;
     switch (mode) {
@@ -59,54 +34,20 @@ bool reduce(Mag &m, BYTE sign, int scale, int target, oa::Rounding mode)
     default:
         up = last > 5 || (last == 5 && (rest || (m.w[0] & 1)));
     }
-    return !up || increment(m);
+    if (up)
+        m.add_small(1);
+    return m.fits(3);
 }
 
 /* m *= 10; false on overflow, leaving m unchanged. */
-bool mul10(Mag &m)
+bool mul10(Wide &m)
 {
-    Mag r;
-    unsigned long long carry = 0;
-    for (int i = 0; i < 3; i++) {
-        unsigned long long cur = (unsigned long long)m.w[i] * 10 + carry;
-        r.w[i] = (ULONG)cur;
-        carry = cur >> 32;
-    }
-    if (carry)
+    Wide r = m;
+    r.mul_small(10);
+    if (!r.fits(3))
         return false;
     m = r;
     return true;
-}
-
-/* a += b; false on overflow. */
-bool add(Mag &a, const Mag &b)
-{
-    unsigned long long carry = 0;
-    for (int i = 0; i < 3; i++) {
-        unsigned long long cur = (unsigned long long)a.w[i] + b.w[i] + carry;
-        a.w[i] = (ULONG)cur;
-        carry = cur >> 32;
-    }
-    return !carry;
-}
-
-/* a -= b, where a >= b. */
-void sub(Mag &a, const Mag &b)
-{
-    long long borrow = 0;
-    for (int i = 0; i < 3; i++) {
-        long long cur = (long long)a.w[i] - b.w[i] - borrow;
-        borrow = cur < 0;
-        a.w[i] = (ULONG)(cur + (borrow << 32));
-    }
-}
-
-int compare(const Mag &a, const Mag &b)
-{
-    for (int i = 2; i >= 0; i--)
-        if (a.w[i] != b.w[i])
-            return a.w[i] < b.w[i] ? -1 : 1;
-    return 0;
 }
 
 bool fits_int64(unsigned long long m, bool negative)
@@ -131,7 +72,7 @@ HRESULT oa::round_decimal(const DECIMAL *in, int scale, Rounding mode, DECIMAL *
         return E_INVALIDARG;
     DECIMAL d = *in;
     if (d.scale > scale) {
-        Mag m = magnitude(d);
+        Wide m = mag_of(d);
         if (!reduce(m, d.sign, d.scale, scale, mode))
             return DISP_E_OVERFLOW;
         d.Lo32 = m.w[0];
@@ -147,36 +88,32 @@ HRESULT oa::decimal_add(const DECIMAL *a, const DECIMAL *b, bool subtract, DECIM
 {
     if (a->scale > 28 || b->scale > 28 || (a->sign & ~DECIMAL_NEG) || (b->sign & ~DECIMAL_NEG))
         return E_INVALIDARG;
-    Mag x = magnitude(*a), y = magnitude(*b);
+    Wide x = mag_of(*a), y = mag_of(*b);
     int sx = a->scale, sy = b->scale;
     bool nx = a->sign & DECIMAL_NEG, ny = ((b->sign & DECIMAL_NEG) != 0) != subtract;
     /* Bring both to one scale: widen the one with fewer places, or, where
        that overflows, round the other. */
     while (sx < sy) {
-        Mag t = x;
-        if (mul10(t)) {
-            x = t;
+        if (mul10(x))
             sx++;
-        } else if (!reduce(y, 0, sy, sy - 1, Rounding::half_even))
+        else if (!reduce(y, 0, sy, sy - 1, Rounding::half_even))
             return DISP_E_OVERFLOW;
         else
             sy--;
     }
     while (sy < sx) {
-        Mag t = y;
-        if (mul10(t)) {
-            y = t;
+        if (mul10(y))
             sy++;
-        } else if (!reduce(x, 0, sx, sx - 1, Rounding::half_even))
+        else if (!reduce(x, 0, sx, sx - 1, Rounding::half_even))
             return DISP_E_OVERFLOW;
         else
             sx--;
     }
-    Mag r;
+    Wide r;
     bool negative;
     if (nx == ny) {
         r = x;
-        while (!add(r, y)) {
+        while (r.add(y), !r.fits(3)) {
             if (sx == 0)
                 return DISP_E_OVERFLOW;
             reduce(x, 0, sx, sx - 1, Rounding::half_even);
@@ -185,13 +122,13 @@ HRESULT oa::decimal_add(const DECIMAL *a, const DECIMAL *b, bool subtract, DECIM
             r = x;
         }
         negative = nx;
-    } else if (compare(x, y) >= 0) {
+    } else if (x.cmp(y) >= 0) {
         r = x;
-        sub(r, y);
+        r.sub(y);
         negative = nx;
     } else {
         r = y;
-        sub(r, x);
+        r.sub(x);
         negative = ny;
     }
     out->wReserved = 0;
@@ -199,14 +136,14 @@ HRESULT oa::decimal_add(const DECIMAL *a, const DECIMAL *b, bool subtract, DECIM
     out->Mid32 = r.w[1];
     out->Hi32 = r.w[2];
     out->scale = (BYTE)sx;
-    out->sign = negative && !is_zero(r) ? DECIMAL_NEG : 0;
+    out->sign = negative && !r.zero() ? DECIMAL_NEG : 0;
     return S_OK;
 }
 
-HRESULT oa::decimal_to_i8(const DECIMAL *d, LONG64 *out)
+static HRESULT decimal_to_i8(const DECIMAL *d, LONG64 *out)
 {
     DECIMAL r;
-    HRESULT hr = round_decimal(d, 0, Rounding::half_even, &r);
+    HRESULT hr = oa::round_decimal(d, 0, oa::Rounding::half_even, &r);
     if (FAILED(hr))
         return hr;
     unsigned long long m = (unsigned long long)r.Mid32 << 32 | r.Lo32;
@@ -217,7 +154,7 @@ HRESULT oa::decimal_to_i8(const DECIMAL *d, LONG64 *out)
     return S_OK;
 }
 
-double oa::decimal_to_r8(const DECIMAL *d)
+static double decimal_to_r8(const DECIMAL *d)
 {
     double v = ((double)d->Hi32 * 4294967296.0 + d->Mid32) * 4294967296.0 + d->Lo32;
     v /= pow(10.0, d->scale);
@@ -320,26 +257,6 @@ HRESULT oa::operand_r8(const VARIANT *v, double *out)
     if (SUCCEEDED(hr))
         *out = (double)i;
     return hr;
-}
-
-int oa::double_digits(double d, int precision, char *digits, int *exponent)
-{
-    /* The decimal point of the formatted text depends on the C locale, so
-       only its digits and exponent are read. */
-    char text[64];
-    if (precision < 1)
-        precision = 1;
-    if (precision > 17)
-        precision = 17;
-    snprintf(text, sizeof text, "%.*e", precision - 1, fabs(d));
-    int n = 0;
-    const char *p = text;
-    for (; *p && *p != 'e'; p++)
-        if (*p >= '0' && *p <= '9')
-            digits[n++] = *p;
-    digits[n] = 0;
-    *exponent = *p ? atoi(p + 1) : 0;
-    return n;
 }
 
 HRESULT oa::operand_decimal(const VARIANT *v, DECIMAL *out)

@@ -11,40 +11,7 @@
 #include <stdlib.h>
 #include <string.h>
 
-namespace {
-
-constexpr size_t prefix = 16;
-constexpr UINT max_dims = 0xffff;
-constexpr ULONG max_locks = 0xffff;
-constexpr USHORT element_flags = FADF_BSTR | FADF_UNKNOWN | FADF_DISPATCH | FADF_VARIANT | FADF_RECORD;
-constexpr USHORT caller_memory = FADF_AUTO | FADF_STATIC | FADF_EMBEDDED;
-
-size_t descriptor_size(UINT dims) { return sizeof(SAFEARRAY) + (dims - 1) * sizeof(SAFEARRAYBOUND); }
-
-DWORD *stored_vartype(SAFEARRAY *sa) { return (DWORD *)sa - 1; }
-GUID *stored_iid(SAFEARRAY *sa) { return (GUID *)((BYTE *)sa - sizeof(GUID)); }
-IRecordInfo **stored_record(SAFEARRAY *sa) { return (IRecordInfo **)sa - 1; }
-
-/* Allocates prefix, descriptor and extra bytes in one zeroed block. */
-SAFEARRAY *allocate_descriptor(UINT dims, size_t extra)
-{
-    BYTE *block = (BYTE *)calloc(1, prefix + descriptor_size(dims) + extra);
-    if (!block)
-        return nullptr;
-    auto *sa = (SAFEARRAY *)(block + prefix);
-    sa->cDims = (USHORT)dims;
-    return sa;
-}
-
-/* Data that lives in the descriptor's own block (vectors) is never freed
-   on its own. */
-bool embedded_data(SAFEARRAY *sa)
-{
-    return sa->pvData == (BYTE *)sa + descriptor_size(sa->cDims);
-}
-
-/* Element size of an array of this type; 0 where no array can be made. */
-ULONG element_size(VARTYPE vt)
+ULONG oa::element_size(VARTYPE vt)
 {
     switch (vt) {
     case VT_I1:
@@ -78,6 +45,39 @@ ULONG element_size(VARTYPE vt)
     }
     return 0;
 }
+
+namespace {
+
+constexpr size_t prefix = 16;
+constexpr UINT max_dims = 0xffff;
+constexpr ULONG max_locks = 0xffff;
+constexpr USHORT element_flags = FADF_BSTR | FADF_UNKNOWN | FADF_DISPATCH | FADF_VARIANT | FADF_RECORD;
+constexpr USHORT caller_memory = FADF_AUTO | FADF_STATIC | FADF_EMBEDDED;
+
+size_t descriptor_size(UINT dims) { return sizeof(SAFEARRAY) + (dims - 1) * sizeof(SAFEARRAYBOUND); }
+
+DWORD *stored_vartype(SAFEARRAY *sa) { return (DWORD *)sa - 1; }
+GUID *stored_iid(SAFEARRAY *sa) { return (GUID *)((BYTE *)sa - sizeof(GUID)); }
+IRecordInfo **stored_record(SAFEARRAY *sa) { return (IRecordInfo **)sa - 1; }
+
+/* Allocates prefix, descriptor and extra bytes in one zeroed block. */
+SAFEARRAY *allocate_descriptor(UINT dims, size_t extra)
+{
+    BYTE *block = (BYTE *)calloc(1, prefix + descriptor_size(dims) + extra);
+    if (!block)
+        return nullptr;
+    auto *sa = (SAFEARRAY *)(block + prefix);
+    sa->cDims = (USHORT)dims;
+    return sa;
+}
+
+/* Data that lives in the descriptor's own block (vectors) is never freed
+   on its own. */
+bool embedded_data(SAFEARRAY *sa)
+{
+    return sa->pvData == (BYTE *)sa + descriptor_size(sa->cDims);
+}
+
 
 /* The flags an array of this type gets for the kind of element it holds. */
 USHORT element_kind(VARTYPE vt)
@@ -208,6 +208,29 @@ HRESULT element_offset(SAFEARRAY *sa, const LONG *index, size_t *offset)
     return S_OK;
 }
 
+/* Records the element type: its size, and in the prefix the VARTYPE, the
+   default interface or (later) the record information. */
+void describe(SAFEARRAY *sa, VARTYPE vt)
+{
+    sa->cbElements = oa::element_size(vt);
+    switch (vt) {
+    case VT_RECORD:
+        sa->fFeatures = FADF_RECORD;
+        break;
+    case VT_DISPATCH:
+        sa->fFeatures = FADF_HAVEIID;
+        *stored_iid(sa) = IID_IDispatch;
+        break;
+    case VT_UNKNOWN:
+        sa->fFeatures = FADF_HAVEIID;
+        *stored_iid(sa) = IID_IUnknown;
+        break;
+    default:
+        sa->fFeatures = FADF_HAVEVARTYPE;
+        *stored_vartype(sa) = vt;
+    }
+}
+
 SAFEARRAY *create(VARTYPE vt, UINT dims, SAFEARRAYBOUND *bounds, PVOID extra)
 {
     if (!bounds || dims == 0 || dims > max_dims)
@@ -225,7 +248,6 @@ SAFEARRAY *create(VARTYPE vt, UINT dims, SAFEARRAYBOUND *bounds, PVOID extra)
         info->GetSize(&size);
         sa->cbElements = size;
     } else {
-        sa->cbElements = element_size(vt);
         sa->fFeatures |= element_kind(vt);
         if ((vt == VT_DISPATCH || vt == VT_UNKNOWN) && extra)
             *stored_iid(sa) = *(const GUID *)extra;
@@ -254,24 +276,7 @@ HRESULT STDAPICALLTYPE SafeArrayAllocDescriptorEx(VARTYPE vt, UINT dims, SAFEARR
     HRESULT hr = SafeArrayAllocDescriptor(dims, out);
     if (FAILED(hr))
         return hr;
-    SAFEARRAY *sa = *out;
-    sa->cbElements = element_size(vt);
-    switch (vt) {
-    case VT_RECORD:
-        sa->fFeatures = FADF_RECORD;
-        break;
-    case VT_DISPATCH:
-        sa->fFeatures = FADF_HAVEIID;
-        *stored_iid(sa) = IID_IDispatch;
-        break;
-    case VT_UNKNOWN:
-        sa->fFeatures = FADF_HAVEIID;
-        *stored_iid(sa) = IID_IUnknown;
-        break;
-    default:
-        sa->fFeatures = FADF_HAVEVARTYPE;
-        *stored_vartype(sa) = vt;
-    }
+    describe(*out, vt);
     return S_OK;
 }
 
@@ -319,24 +324,23 @@ HRESULT STDAPICALLTYPE SafeArrayDestroy(SAFEARRAY *sa)
 
 SAFEARRAY *STDAPICALLTYPE SafeArrayCreate(VARTYPE vt, UINT dims, SAFEARRAYBOUND *bounds)
 {
-    if (vt == VT_RECORD)
-        return nullptr;
-    if (!element_size(vt))
+    /* A record array needs its record information: SafeArrayCreateEx. */
+    if (!oa::element_size(vt))
         return nullptr;
     return create(vt, dims, bounds, nullptr);
 }
 
 SAFEARRAY *STDAPICALLTYPE SafeArrayCreateEx(VARTYPE vt, UINT dims, SAFEARRAYBOUND *bounds, PVOID extra)
 {
-    if (vt == VT_RECORD ? !extra : !element_size(vt))
+    if (vt == VT_RECORD ? !extra : !oa::element_size(vt))
         return nullptr;
     return create(vt, dims, bounds, extra);
 }
 
 SAFEARRAY *STDAPICALLTYPE SafeArrayCreateVector(VARTYPE vt, LONG lower, ULONG count)
 {
-    ULONG size = element_size(vt);
-    if (!size || vt == VT_RECORD)
+    ULONG size = oa::element_size(vt);
+    if (!size)
         return nullptr;
     unsigned long long bytes = (unsigned long long)size * count;
     if (bytes > 0x7fffffff)
@@ -344,14 +348,8 @@ SAFEARRAY *STDAPICALLTYPE SafeArrayCreateVector(VARTYPE vt, LONG lower, ULONG co
     SAFEARRAY *sa = allocate_descriptor(1, (size_t)bytes);
     if (!sa)
         return nullptr;
-    sa->fFeatures = (vt == VT_DISPATCH || vt == VT_UNKNOWN ? FADF_HAVEIID : FADF_HAVEVARTYPE) | element_kind(vt);
-    if (vt == VT_DISPATCH)
-        *stored_iid(sa) = IID_IDispatch;
-    else if (vt == VT_UNKNOWN)
-        *stored_iid(sa) = IID_IUnknown;
-    else
-        *stored_vartype(sa) = vt;
-    sa->cbElements = size;
+    describe(sa, vt);
+    sa->fFeatures |= element_kind(vt);
     sa->rgsabound[0].cElements = count;
     sa->rgsabound[0].lLbound = lower;
     sa->pvData = (BYTE *)sa + descriptor_size(1);

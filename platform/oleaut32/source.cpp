@@ -1,10 +1,10 @@
 /* The sources of a conversion that are not plain values: a VARIANT's
    contents and an object's value property. */
-#include "convert.h"
+#include "oleaut32.h"
 
-using namespace conv;
+using namespace oa;
 
-HRESULT conv::dispatch_value(IDispatch *d, LCID lcid, VARIANT *result)
+HRESULT oa::dispatch_value(IDispatch *d, LCID lcid, VARIANT *result)
 {
     if (!d)
         return E_INVALIDARG;
@@ -16,7 +16,7 @@ HRESULT conv::dispatch_value(IDispatch *d, LCID lcid, VARIANT *result)
     return hr;
 }
 
-HRESULT conv::value_of(const VARIANT *v, LCID lcid, ULONG flags, Value *out)
+HRESULT oa::value_of(const VARIANT *v, LCID lcid, ULONG flags, Value *out)
 {
     switch (v->vt) {
     case VT_EMPTY:

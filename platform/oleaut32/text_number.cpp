@@ -1,15 +1,15 @@
 /* Numbers as text: a text read as an exact decimal (through the library's
    number parser), a decimal written for the C library's parsers, and the
    significant digits of a real. */
-#include "convert.h"
+#include "oleaut32.h"
 
+#include <math.h>
 #include <stdio.h>
 #include <stdlib.h>
-#include <string.h>
 
-using namespace conv;
+using namespace oa;
 
-HRESULT conv::number_of_text(const OLECHAR *s, LCID lcid, ULONG flags, Number *n)
+HRESULT oa::number_of_text(const OLECHAR *s, LCID lcid, ULONG flags, Number *n)
 {
     if (!s)
         return DISP_E_TYPEMISMATCH;
@@ -32,7 +32,7 @@ HRESULT conv::number_of_text(const OLECHAR *s, LCID lcid, ULONG flags, Number *n
     return S_OK;
 }
 
-void conv::number_text(const Number &n, char *buf)
+void oa::number_text(const Number &n, char *buf)
 {
     char *p = buf;
     if (n.neg)
@@ -41,28 +41,39 @@ void conv::number_text(const Number &n, char *buf)
     sprintf(p, "e%d", -n.scale);
 }
 
+int oa::double_digits(double d, int precision, char *digits, int *exponent)
+{
+    /* The decimal point of the formatted text depends on the C locale, so
+       only its digits and exponent are read. */
+    char text[64];
+    if (precision < 1)
+        precision = 1;
+    if (precision > 17)
+        precision = 17;
+    snprintf(text, sizeof text, "%.*e", precision - 1, fabs(d));
+    int n = 0;
+    const char *p = text;
+    for (; *p && *p != 'e'; p++)
+        if (*p >= '0' && *p <= '9')
+            digits[n++] = *p;
+    digits[n] = 0;
+    *exponent = *p ? atoi(p + 1) : 0;
+    return n;
+}
+
 /* Significant digits as the platform's run-time library makes them: the
    17 digits that identify a double, then rounded half away from zero to the
    precision asked for.  (A tie between two shorter decimals thus rounds up:
    654322.25 to seven digits is 654322.3.) */
-Number conv::number_of_real(double v, int digits)
+Number oa::number_of_real(double v, int digits)
 {
     Number n{};
     if (v == 0)
         return n;
-    char text[40];
-    snprintf(text, sizeof text, "%.16e", v);
-    const char *p = text;
-    if (*p == '-') {
-        n.neg = true;
-        p++;
-    }
-    char mant[17];
-    int count = 0;
-    for (; *p && *p != 'e'; p++)
-        if (*p >= '0' && *p <= '9')
-            mant[count++] = *p;
-    int exp10 = atoi(p + 1);
+    n.neg = v < 0;
+    char mant[18];
+    int exp10;
+    double_digits(v, 17, mant, &exp10);
     bool up = mant[digits] >= '5';
     ULONG64 m = 0;
     for (int i = 0; i < digits; i++)

@@ -28,10 +28,17 @@ void set_r8(VARIANT *v, double x)
     v->dblVal = x;
 }
 
-/* A string operand is the double it reads as. */
-HRESULT string_value(const VARIANT *in, double *d)
+/* A text operand is the double it reads as, and the result a VT_R8. */
+template <class F> HRESULT from_text(const VARIANT *in, VARIANT *out, F f)
 {
-    return oa::operand_r8(in, d);
+    double d;
+    HRESULT hr = oa::operand_r8(in, &d);
+    if (FAILED(hr))
+        return hr;
+    VARIANT r = *in;
+    set_r8(&r, f(d));
+    *out = r;
+    return S_OK;
 }
 
 /* Results of integer types that grow to the next wider type when the
@@ -50,14 +57,6 @@ void negate_i4(VARIANT *out, LONG x)
         set_r8(out, 2147483648.0);
     else
         set_i4(out, -x);
-}
-
-HRESULT negate_cy(CY *c)
-{
-    if (c->int64 == (LONGLONG)(1ull << 63))
-        return DISP_E_OVERFLOW;
-    c->int64 = -c->int64;
-    return S_OK;
 }
 
 /* Types the truncating operations and the negation take. */
@@ -89,6 +88,8 @@ HRESULT truncate(VARIANT *in, VARIANT *out, oa::Rounding mode)
     if (!truncatable(in->vt))
         return refused(in->vt);
     auto cut = [mode](double d) { return mode == oa::Rounding::down ? floor(d) : trunc(d); };
+    if (in->vt == VT_BSTR)
+        return from_text(in, out, cut);
     VARIANT r = *in;
     switch (in->vt) {
     case VT_EMPTY:
@@ -104,21 +105,12 @@ HRESULT truncate(VARIANT *in, VARIANT *out, oa::Rounding mode)
     case VT_DATE:
         r.dblVal = cut(in->dblVal);
         break;
-    case VT_BSTR: {
-        double d;
-        HRESULT hr = string_value(in, &d);
-        if (FAILED(hr))
-            return hr;
-        set_r8(&r, cut(d));
+    case VT_CY:
+        if (mode == oa::Rounding::down)
+            VarCyInt(in->cyVal, &r.cyVal);
+        else
+            VarCyFix(in->cyVal, &r.cyVal);
         break;
-    }
-    case VT_CY: {
-        LONGLONG q = in->cyVal.int64 / 10000;
-        if (mode == oa::Rounding::down && in->cyVal.int64 % 10000 < 0)
-            q--;
-        r.cyVal.int64 = q * 10000;
-        break;
-    }
     case VT_DECIMAL: {
         HRESULT hr = oa::round_decimal(&in->decVal, 0, mode, &r.decVal);
         if (FAILED(hr))
@@ -151,6 +143,8 @@ HRESULT STDAPICALLTYPE VarAbs(LPVARIANT in, LPVARIANT out)
         return DISP_E_TYPEMISMATCH;
     if (in->vt & flag_bits)
         return DISP_E_BADVARTYPE;
+    if (in->vt == VT_BSTR)
+        return from_text(in, out, [](double d) { return fabs(d); });
     VARIANT r = *in;
     switch (in->vt) {
     case VT_EMPTY:
@@ -197,21 +191,13 @@ HRESULT STDAPICALLTYPE VarAbs(LPVARIANT in, LPVARIANT out)
         r.dblVal = fabs(in->dblVal);
         break;
     case VT_CY:
-        if (in->cyVal.int64 < 0 && FAILED(negate_cy(&r.cyVal)))
+        if (FAILED(VarCyAbs(in->cyVal, &r.cyVal)))
             return DISP_E_OVERFLOW;
         break;
     case VT_DECIMAL:
         r.decVal.sign &= ~DECIMAL_NEG;
         r.vt = VT_DECIMAL;
         break;
-    case VT_BSTR: {
-        double d;
-        HRESULT hr = string_value(in, &d);
-        if (FAILED(hr))
-            return hr;
-        set_r8(&r, fabs(d));
-        break;
-    }
     case VT_VARIANT:
         return DISP_E_BADVARTYPE;
     default:
@@ -227,7 +213,7 @@ HRESULT STDAPICALLTYPE VarNot(LPVARIANT in, LPVARIANT out)
         return E_INVALIDARG;
     VARTYPE vt = in->vt;
     if (vt & flag_bits)
-        return oa::clearable_type(vt) && (vt & VT_TYPEMASK) != VT_CLSID ? DISP_E_TYPEMISMATCH : DISP_E_BADVARTYPE;
+        return oa::copyable_type(vt) ? DISP_E_TYPEMISMATCH : DISP_E_BADVARTYPE;
     VARIANT r = *in;
     switch (vt) {
     case VT_EMPTY:
@@ -296,6 +282,8 @@ HRESULT STDAPICALLTYPE VarNeg(LPVARIANT in, LPVARIANT out)
         return E_INVALIDARG;
     if (!truncatable(in->vt))
         return refused(in->vt);
+    if (in->vt == VT_BSTR)
+        return from_text(in, out, [](double d) { return -d; });
     VARIANT r = *in;
     switch (in->vt) {
     case VT_EMPTY:
@@ -324,21 +312,13 @@ HRESULT STDAPICALLTYPE VarNeg(LPVARIANT in, LPVARIANT out)
         r.dblVal = -in->dblVal;
         break;
     case VT_CY:
-        if (FAILED(negate_cy(&r.cyVal)))
+        if (FAILED(VarCyNeg(in->cyVal, &r.cyVal)))
             return DISP_E_OVERFLOW;
         break;
     case VT_DECIMAL:
         r.decVal.sign ^= DECIMAL_NEG;
         r.vt = VT_DECIMAL;
         break;
-    case VT_BSTR: {
-        double d;
-        HRESULT hr = string_value(in, &d);
-        if (FAILED(hr))
-            return hr;
-        set_r8(&r, -d);
-        break;
-    }
     }
     *out = r;
     return S_OK;
@@ -350,6 +330,8 @@ HRESULT STDAPICALLTYPE VarRound(LPVARIANT in, int places, LPVARIANT out)
         return E_INVALIDARG;
     if (in->vt & flag_bits)
         return DISP_E_BADVARTYPE;
+    if (in->vt == VT_BSTR)
+        return from_text(in, out, [places](double d) { return round_places(d, places); });
     VARIANT r = *in;
     switch (in->vt) {
     case VT_EMPTY:
@@ -377,28 +359,9 @@ HRESULT STDAPICALLTYPE VarRound(LPVARIANT in, int places, LPVARIANT out)
     case VT_DATE:
         r.dblVal = round_places(in->dblVal, places);
         break;
-    case VT_BSTR: {
-        double d;
-        HRESULT hr = string_value(in, &d);
-        if (FAILED(hr))
-            return hr;
-        set_r8(&r, round_places(d, places));
-        break;
-    }
     case VT_CY:
-        if (places < 4) {
-            DECIMAL d = {}, rounded;
-            LONGLONG c = in->cyVal.int64;
-            unsigned long long m = c < 0 ? 0 - (unsigned long long)c : (unsigned long long)c;
-            d.Lo64 = m;
-            d.scale = 4;
-            d.sign = c < 0 ? DECIMAL_NEG : 0;
-            oa::round_decimal(&d, places, oa::Rounding::half_even, &rounded);
-            unsigned long long v = rounded.Lo64;
-            for (int i = places; i < 4; i++)
-                v *= 10;
-            r.cyVal.int64 = c < 0 ? (LONGLONG)(0 - v) : (LONGLONG)v;
-        }
+        if (FAILED(VarCyRound(in->cyVal, places, &r.cyVal)))
+            return DISP_E_OVERFLOW;
         break;
     case VT_DECIMAL: {
         HRESULT hr = oa::round_decimal(&in->decVal, places, oa::Rounding::half_even, &r.decVal);

@@ -5,20 +5,12 @@
 
 #include <string.h>
 
-bool oa::clearable_type(VARTYPE vt)
+/* Whether VariantClear accepts a variant of this type (and so VariantCopy
+   a destination of it): what a VARIANT may hold, and VT_CLSID, whose value
+   has no defined owner and so is never copied. */
+static bool clearable_type(VARTYPE vt)
 {
-    if (vt & (VT_VECTOR | VT_RESERVED))
-        return false;
-    VARTYPE base = vt & VT_TYPEMASK;
-    if (base <= VT_NULL && (vt & (VT_ARRAY | VT_BYREF)))
-        return false;
-    return base <= VT_DECIMAL || (base >= VT_I1 && base <= VT_UINT) || base == VT_RECORD || base == VT_CLSID;
-}
-
-/* A copy source may not be a VT_CLSID: its value has no defined owner. */
-static bool copyable_type(VARTYPE vt)
-{
-    return oa::clearable_type(vt) && (vt & VT_TYPEMASK) != VT_CLSID;
+    return oa::copyable_type(vt) || ((vt & VT_TYPEMASK) == VT_CLSID && !(vt & (VT_VECTOR | VT_RESERVED)));
 }
 
 void STDAPICALLTYPE VariantInit(VARIANTARG *v)
@@ -59,7 +51,7 @@ HRESULT STDAPICALLTYPE VariantClear(VARIANTARG *v)
 {
     if (!v)
         return E_INVALIDARG;
-    if (!oa::clearable_type(v->vt))
+    if (!clearable_type(v->vt))
         return DISP_E_BADVARTYPE;
     release_value(v);
     v->vt = VT_EMPTY;
@@ -114,11 +106,11 @@ HRESULT STDAPICALLTYPE VariantCopy(VARIANTARG *dst, const VARIANTARG *src)
 {
     if (!dst || !src)
         return E_INVALIDARG;
-    if (!copyable_type(src->vt))
+    if (!oa::copyable_type(src->vt))
         return DISP_E_BADVARTYPE;
     if (dst == src)
         return S_OK;
-    if (!oa::clearable_type(dst->vt))
+    if (!clearable_type(dst->vt))
         return DISP_E_BADVARTYPE;
     VARIANTARG tmp;
     HRESULT hr = copy_value(&tmp, src);
@@ -126,34 +118,6 @@ HRESULT STDAPICALLTYPE VariantCopy(VARIANTARG *dst, const VARIANTARG *src)
         return hr;
     replace(dst, &tmp);
     return S_OK;
-}
-
-/* Size of the value a by-reference variant of this base type points to. */
-static size_t byref_size(VARTYPE base)
-{
-    switch (base) {
-    case VT_I1:
-    case VT_UI1:
-        return 1;
-    case VT_I2:
-    case VT_UI2:
-    case VT_BOOL:
-        return 2;
-    case VT_I4:
-    case VT_UI4:
-    case VT_INT:
-    case VT_UINT:
-    case VT_R4:
-    case VT_ERROR:
-        return 4;
-    case VT_R8:
-    case VT_CY:
-    case VT_DATE:
-    case VT_I8:
-    case VT_UI8:
-        return 8;
-    }
-    return 0;
 }
 
 /* Types a by-reference source may point to; arrays of anything. */
@@ -187,7 +151,7 @@ static HRESULT copy_referenced(VARIANTARG *dst, const VARIANTARG *src)
             return E_INVALIDARG;
         if (inner->vt & VT_BYREF)
             return copy_referenced(dst, inner);
-        if (!copyable_type(inner->vt))
+        if (!oa::copyable_type(inner->vt))
             return DISP_E_BADVARTYPE;
         return copy_value(dst, inner);
     }
@@ -213,7 +177,7 @@ static HRESULT copy_referenced(VARIANTARG *dst, const VARIANTARG *src)
         return S_OK;
     }
     dst->vt = vt;
-    memcpy(&dst->llVal, src->byref, byref_size(vt));
+    memcpy(&dst->llVal, src->byref, oa::element_size(vt));
     return S_OK;
 }
 
@@ -225,7 +189,7 @@ HRESULT STDAPICALLTYPE VariantCopyInd(VARIANT *dst, const VARIANTARG *src)
         return VariantCopy(dst, src);
     if (!dereferenceable_type(src->vt))
         return E_INVALIDARG;
-    if (dst != src && !oa::clearable_type(dst->vt))
+    if (dst != src && !clearable_type(dst->vt))
         return DISP_E_BADVARTYPE;
     VARIANTARG tmp;
     HRESULT hr = copy_referenced(&tmp, src);

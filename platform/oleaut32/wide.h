@@ -6,7 +6,7 @@
 
 #include <windows.h>
 
-namespace conv {
+namespace oa {
 
 struct Wide {
     static constexpr int N = 8;
@@ -204,4 +204,4 @@ struct Wide {
     }
 };
 
-} // namespace conv
+} // namespace oa

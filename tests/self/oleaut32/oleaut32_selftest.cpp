@@ -165,6 +165,8 @@ static void entry_format(void)
         {1234.5, u"Standard", u"1,234.50"},
         {7, u"\"n=\"0", u"n=7"},
         {-1234.5, u"General Number", u"-1234.5"},
+        /* An exponent wider than any number's digits. */
+        {12345, u"0E+000000000000000000000000000000000000000000000000000000000000", u"1E+000000000000000000000000000000000000000000000000000000000004"},
     };
     for (const auto &c : cases) {
         VARIANT v;

@@ -1,5 +1,5 @@
 /* FormatMessage on messages given as strings: numbered inserts with printf
-   specifications, escapes, line breaks and the maximum-width mask.  The
+   conversions, escapes, line breaks and the maximum-width mask.  The
    machine has no message tables. */
 #include "k32.h"
 
@@ -32,7 +32,8 @@ struct Args {
     }
 };
 
-/* One insert's printf specification, as far as messages use one. */
+/* One insert's printf conversion (flags, width, precision, size, letter),
+   as far as messages use one. */
 struct Spec {
     std::string flags;
     unsigned width = 0;
@@ -41,7 +42,7 @@ struct Spec {
     char conv = 's';
 };
 
-/* A specification character, or 0 for one outside ASCII. */
+/* A conversion character, or 0 for one outside ASCII. */
 template <class C> char ascii(C c) { return (unsigned)c < 0x80 ? (char)c : 0; }
 
 template <class C>

@@ -1,5 +1,5 @@
 /* FormatMessageA on messages given as strings: inserts, printf
-   specifications, escapes, line breaks and the maximum-width mask. */
+   conversions, escapes, line breaks and the maximum-width mask. */
 #include <stdarg.h>
 #include <stdio.h>
 #include <string.h>

@@ -143,7 +143,7 @@ static void entry_format(void)
     } refused[] = {
         {FORMAT_MESSAGE_FROM_STRING, "%1", sizeof(out), ERROR_INVALID_PARAMETER},     /* insert, no arguments */
         {FORMAT_MESSAGE_FROM_STRING, "%1!k!", sizeof(out), ERROR_INVALID_PARAMETER},  /* unknown conversion */
-        {FORMAT_MESSAGE_FROM_STRING, "%1!d", sizeof(out), ERROR_INVALID_PARAMETER},   /* open specification */
+        {FORMAT_MESSAGE_FROM_STRING, "%1!d", sizeof(out), ERROR_INVALID_PARAMETER},   /* conversion left open */
         {FORMAT_MESSAGE_FROM_STRING, "12345", 5, ERROR_INSUFFICIENT_BUFFER},          /* no room for the zero */
         {FORMAT_MESSAGE_FROM_SYSTEM, NULL, sizeof(out), ERROR_MR_MID_NOT_FOUND},      /* no message tables */
     };

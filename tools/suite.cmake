@@ -1,6 +1,19 @@
-# Suite cases: one CTest case per program and test, labelled "suite" and with
-# the program's library, run by run_case in a fresh machine root.
+# Cases run by run_case, each in a fresh machine root: the suite's (label
+# "suite" and the program's library) and the project's own (label "self").
 set(VORQ_EXPECTATIONS ${CMAKE_SOURCE_DIR}/tests/expectations.txt)
+
+# One case: <name> in CTest, <key> for its expectations and log.
+function(vorq_run_case name key program test min_checks work timeout labels args env)
+  add_test(NAME ${name}
+    COMMAND run_case --program $<TARGET_FILE:${program}> --name ${key} --test ${test}
+            --min-checks ${min_checks} --expectations ${VORQ_EXPECTATIONS}
+            --work ${CMAKE_BINARY_DIR}/${work} --timeout ${timeout} -- ${args})
+  math(EXPR limit "${timeout} + 60")
+  set_tests_properties(${name} PROPERTIES LABELS "${labels}" TIMEOUT ${limit})
+  if(env)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}")
+  endif()
+endfunction()
 
 # suite_case(<program> <test> <minimum checks> [TIMEOUT <seconds>]
 #            [VARIANT <name> ENV <VAR=value>...] [ARGS <argument>...])
@@ -18,19 +31,11 @@ function(suite_case program test min_checks)
     set(name "${name} (${S_VARIANT})")
     set(key ${program}-${S_VARIANT})
   endif()
-  add_test(NAME ${name}
-    COMMAND run_case --program $<TARGET_FILE:${program}> --name ${key} --test ${test}
-            --min-checks ${min_checks} --expectations ${VORQ_EXPECTATIONS}
-            --work ${CMAKE_BINARY_DIR}/suite --timeout ${S_TIMEOUT} -- ${S_ARGS})
-  math(EXPR limit "${S_TIMEOUT} + 60")
-  set_tests_properties(${name} PROPERTIES LABELS "suite;${library}" TIMEOUT ${limit})
-  if(S_ENV)
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${S_ENV}")
-  endif()
+  vorq_run_case("${name}" ${key} ${program} ${test} ${min_checks} suite ${S_TIMEOUT} "suite;${library}"
+                "${S_ARGS}" "${S_ENV}")
 endfunction()
 
-# The project's own tests of the layer: programs under tests/self, each test
-# run like a suite case in a fresh machine root, labelled "self".
+# The project's own tests of the layer: programs under tests/self.
 # self_case(<program> <test> [MIN <checks>] [TIMEOUT <seconds>] [VARIANT <name>]
 #           [ENV <VAR=value>...] [ARGS <argument>...])
 function(self_case program test)
@@ -47,13 +52,5 @@ function(self_case program test)
     set(name "${program} ${S_VARIANT}")
     set(key ${program}-${S_VARIANT})
   endif()
-  add_test(NAME ${name}
-    COMMAND run_case --program $<TARGET_FILE:${program}> --name ${key} --test ${test}
-            --min-checks ${S_MIN} --expectations ${VORQ_EXPECTATIONS}
-            --work ${CMAKE_BINARY_DIR}/self --timeout ${S_TIMEOUT} -- ${S_ARGS})
-  math(EXPR limit "${S_TIMEOUT} + 60")
-  set_tests_properties(${name} PROPERTIES LABELS self TIMEOUT ${limit})
-  if(S_ENV)
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${S_ENV}")
-  endif()
+  vorq_run_case("${name}" ${key} ${program} ${test} ${S_MIN} self ${S_TIMEOUT} self "${S_ARGS}" "${S_ENV}")
 endfunction()

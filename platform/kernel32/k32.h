@@ -567,6 +567,9 @@ const std::string &launch_dir();
    empty when the host does not say. */
 const std::string &program_path();
 const std::string &program_dir();
+/* A symbol that a module defines itself (not one of a library it uses),
+   null when it has none or the handle is no module (module.cpp). */
+void *module_symbol(HMODULE module, const char *name);
 
 /* The console (console.cpp).  A process has its own console, made when
    first used, shares its parent's, or has none (a detached child). */

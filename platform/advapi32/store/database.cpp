@@ -83,6 +83,24 @@ int enter_session(sqlite3 *db)
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
+/* The keys every user has, made lasting so that a volatile key made below
+   them does not make them volatile too. */
+int make_standard_keys(sqlite3 *db)
+{
+    static const char16_t software[] = u"Software", folded[] = u"SOFTWARE";
+    sqlite3_stmt *insert = nullptr;
+    int rc = sqlite3_prepare_v2(db,
+                                "INSERT OR IGNORE INTO keys (parent, name, folded, volatile) VALUES (1, ?, ?, 0)",
+                                -1, &insert, nullptr);
+    if (rc != SQLITE_OK)
+        return rc;
+    sqlite3_bind_blob(insert, 1, software, sizeof software - sizeof(char16_t), SQLITE_STATIC);
+    sqlite3_bind_blob(insert, 2, folded, sizeof folded - sizeof(char16_t), SQLITE_STATIC);
+    rc = sqlite3_step(insert);
+    sqlite3_finalize(insert);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
 int prepare(sqlite3 *db)
 {
     int rc;
@@ -96,8 +114,8 @@ int prepare(sqlite3 *db)
         return rc;
     if ((rc = exec(db, "BEGIN IMMEDIATE")) != SQLITE_OK)
         return rc;
-    if ((rc = exec(db, schema)) != SQLITE_OK || (rc = enter_session(db)) != SQLITE_OK ||
-        (rc = exec(db, "COMMIT")) != SQLITE_OK) {
+    if ((rc = exec(db, schema)) != SQLITE_OK || (rc = make_standard_keys(db)) != SQLITE_OK ||
+        (rc = enter_session(db)) != SQLITE_OK || (rc = exec(db, "COMMIT")) != SQLITE_OK) {
         exec(db, "ROLLBACK");
         return rc;
     }

@@ -188,7 +188,7 @@ DWORD delete_key(key_id from, std::u16string_view path)
     if (t.error())
         return t.error();
     key_id key = from;
-    bool is_volatile, has;
+    bool is_volatile, has = false;
     size_t count;
     if (DWORD e = walk(s, parts, key, is_volatile, count))
         return e;

@@ -6,7 +6,7 @@
 #include "harness.h"
 #include "values.h"
 
-static void entry_strings(void)
+void entry_strings(void)
 {
     /* Reallocation from a text inside the string itself. */
     BSTR s = SysAllocString(u"abcdef");
@@ -14,8 +14,3 @@ static void entry_strings(void)
     SysFreeString(s);
     ok(SysAllocStringLen(u"x", 0x7fffffff) == NULL, "a length past every string\n");
 }
-
-const harness_test_entry test_table[] = {
-    {"strings", entry_strings},
-    {nullptr, nullptr},
-};

@@ -8,7 +8,7 @@
 #include "values.h"
 
 /* Conversions that leave their type are refused, never wrapped. */
-static void entry_limits(void)
+void entry_limits(void)
 {
     LONG64 i8;
     ULONG64 u8;
@@ -67,7 +67,7 @@ static BOOL text_is(VARIANT *src, LCID lcid, USHORT flags, const WCHAR *expect)
     return match;
 }
 
-static void entry_texts(void)
+void entry_texts(void)
 {
     static const struct {
         double value;
@@ -117,7 +117,7 @@ static void entry_texts(void)
     ok(VarDateFromStr(u"Feb 29 1900", 0x409, 0, &date) == DISP_E_TYPEMISMATCH, "no 29 February 1900\n");
 }
 
-static void entry_variants(void)
+void entry_variants(void)
 {
     VARIANT v, dst;
     LONG value = 7;
@@ -148,10 +148,3 @@ static void entry_variants(void)
     VariantClear(&dst);
     ok(VariantChangeTypeEx(&dst, &v, 0x409, 0, VT_I4 | VT_BYREF) == DISP_E_BADVARTYPE, "reference target\n");
 }
-
-const harness_test_entry test_table[] = {
-    {"limits", entry_limits},
-    {"texts", entry_texts},
-    {"variants", entry_variants},
-    {nullptr, nullptr},
-};

@@ -5,7 +5,7 @@
 #include "harness.h"
 
 /* Before 30 December 1899 the fraction still counts forward in the day. */
-static void entry_dates(void)
+void entry_dates(void)
 {
     UDATE u;
     DATE d = 0;
@@ -18,8 +18,3 @@ static void entry_dates(void)
     ok(VarUdateFromDate(-657434.5, 0, &u) == S_OK && u.st.wYear == 100 && u.st.wHour == 12,
        "first day at noon: %d %d\n", u.st.wYear, u.st.wHour);
 }
-
-const harness_test_entry test_table[] = {
-    {"dates", entry_dates},
-    {nullptr, nullptr},
-};

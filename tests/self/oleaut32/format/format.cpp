@@ -8,7 +8,7 @@
 
 /* Pictures beyond the suite's rows: grouping, rounding of the shown
    digits, exponents, one section for negatives, and text with literals. */
-static void entry_format(void)
+void entry_format(void)
 {
     static const struct {
         double value;
@@ -58,8 +58,3 @@ static void entry_format(void)
     ok(hr == S_OK && same(out, u"1/1/1900 6:00:00 PM"), "general date: hr %lx\n", hr);
     SysFreeString(out);
 }
-
-const harness_test_entry test_table[] = {
-    {"format", entry_format},
-    {nullptr, nullptr},
-};

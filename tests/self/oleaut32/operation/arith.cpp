@@ -6,7 +6,7 @@
 #include "harness.h"
 
 /* Subtraction widens on overflow and keeps exact decimals. */
-static void entry_arith(void)
+void entry_arith(void)
 {
     VARIANT a, b, r;
     a.vt = VT_I2;
@@ -45,8 +45,3 @@ static void entry_arith(void)
     b.lVal = -1;
     ok(VarMod(&a, &b, &r) == S_OK && r.vt == VT_I4 && r.lVal == 0, "most negative %% -1: vt %d\n", r.vt);
 }
-
-const harness_test_entry test_table[] = {
-    {"arith", entry_arith},
-    {nullptr, nullptr},
-};

@@ -7,7 +7,7 @@
 
 /* Halves to even, exact decimal to double, wide decimals, and the
    narrowest type; mask 0 allows nothing. */
-static void entry_numbers(void)
+void entry_numbers(void)
 {
     static const struct {
         const WCHAR *text;
@@ -73,8 +73,3 @@ static void entry_numbers(void)
            v.decVal.Hi32 == 0x3fd35eb && v.decVal.Lo64 == 0x6d797a91be38f34eull,
        "decimal: hr %lx scale %d\n", hr, v.decVal.scale);
 }
-
-const harness_test_entry test_table[] = {
-    {"numbers", entry_numbers},
-    {nullptr, nullptr},
-};

@@ -8,7 +8,7 @@
 
 /* Elements that own memory: shrinking frees them, copies are deep, and
    destroying data twice releases nothing twice. */
-static void entry_arrays(void)
+void entry_arrays(void)
 {
     SAFEARRAYBOUND bound = {3, 0};
     SAFEARRAY *sa = SafeArrayCreate(VT_BSTR, 1, &bound), *copy = nullptr;
@@ -61,8 +61,3 @@ static void entry_arrays(void)
     VariantClear(&out);
     SafeArrayDestroy(sa);
 }
-
-const harness_test_entry test_table[] = {
-    {"arrays", entry_arrays},
-    {nullptr, nullptr},
-};

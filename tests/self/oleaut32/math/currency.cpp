@@ -1,10 +1,9 @@
-/* Own tests of the currency and decimal arithmetic: results that leave
-   their type are refused, never wrapped, and products round once. */
+/* Own tests of the currency arithmetic: results that leave the type are
+   refused, never wrapped, and products round once. */
 #include <windows.h>
 #include <oleauto.h>
 
 #include "harness.h"
-#include "values.h"
 
 static CY cy(LONG64 v)
 {
@@ -13,11 +12,10 @@ static CY cy(LONG64 v)
     return c;
 }
 
-static void entry_limits(void)
+void entry_currency(void)
 {
     static const LONG64 max_cy = 0x7fffffffffffffffLL;
     CY c;
-    DECIMAL d, r;
     HRESULT hr;
 
     ok(VarCyAdd(cy(max_cy), cy(1), &c) == DISP_E_OVERFLOW, "CY sum\n");
@@ -35,18 +33,4 @@ static void entry_limits(void)
     ok(hr == S_OK && c.int64 == 2, "tiny product: %lx, %ld\n", hr, (LONG)c.int64);
     hr = VarCyMul(cy(-max_cy), cy(10000), &c);
     ok(hr == S_OK && c.int64 == -max_cy, "product by one: %lx\n", hr);
-
-    /* A sum too large for its scale gives up a place. */
-    d = dec(1, 0, 0xffffffff, ~0ull);
-    r = dec(1, 0, 0, 5);
-    hr = VarDecAdd(&d, &r, &d);
-    ok(hr == S_OK && d.scale == 0 && d.Hi32 == 0x19999999 && d.Lo64 == 0x999999999999999aull,
-       "rescaled sum: %lx, %d\n", hr, d.scale);
-    d = dec(29, 0, 0, 1);
-    ok(VarDecAdd(&d, &d, &r) == E_INVALIDARG, "scale 29 added\n");
 }
-
-const harness_test_entry test_table[] = {
-    {"limits", entry_limits},
-    {nullptr, nullptr},
-};

@@ -6,6 +6,7 @@
 void entry_concurrent(void);
 void entry_handles(void);
 void entry_killed(void);
+void entry_layer(void);
 void entry_leftover(void);
 void entry_names(void);
 void entry_scribe(void);
@@ -17,6 +18,7 @@ const harness_test_entry test_table[] = {
     {"concurrent", entry_concurrent},
     {"handles", entry_handles},
     {"killed", entry_killed},
+    {"layer", entry_layer},
     {"leftover", entry_leftover},
     {"names", entry_names},
     {"scribe", entry_scribe},

@@ -10,5 +10,6 @@
 #include <wincon.h>
 #include <wingdi.h>
 #include <winuser.h>
+#include <winreg.h>
 
 #endif

@@ -2,7 +2,10 @@
    __vorq_resources, which tools/gen_resources.py writes from the module's
    resource description; a module without one has none.  An HRSRC points
    at an entry of its module's table, HGLOBAL at the resource's data. */
-#include "k32.h"
+#include "module/module.h"
+
+#include <winbase.h>
+#include <winerror.h>
 
 namespace {
 

@@ -94,7 +94,22 @@ int harness_main(int argc, char **argv)
     harness_usage(argv[0]);
 }
 
-harness_thread_state *harness_thread_state_get(void)
+/* What a check needs of its thread, beside the slot: the record the slot
+   holds, reached without the slot's calls and the last-error saving they
+   need; the base name of the last source path named (tests pass __FILE__,
+   so it is computed once per path); and the counter a silent pass feeds,
+   so that a pass takes no global address (a call in position-independent
+   code).  The harness is only linked into programs, hence local-exec. */
+struct thread_cache {
+    harness_thread_state *state;
+    const char *path;
+    const char *base;
+    LONG *silent_passes; /* successes, or null when passes print */
+};
+static thread_local thread_cache cache __attribute__((tls_model("local-exec")));
+
+/* A thread's first harness call: finds the record in the slot, or makes it. */
+[[gnu::noinline]] static harness_thread_state *first_state(void)
 {
     DWORD error = GetLastError();
     auto *state = (harness_thread_state *)TlsGetValue(tls_index);
@@ -103,16 +118,46 @@ harness_thread_state *harness_thread_state_get(void)
         TlsSetValue(tls_index, state);
     }
     SetLastError(error);
+    cache.silent_passes = report_success ? nullptr : &successes; /* set before the test starts */
+    cache.state = state;
     return state;
+}
+
+static inline harness_thread_state *thread_state(void)
+{
+    harness_thread_state *state = cache.state;
+    return __builtin_expect(state != nullptr, 1) ? state : first_state();
+}
+
+harness_thread_state *harness_thread_state_get(void) { return thread_state(); }
+
+/* The part after the last '/', else after the last '\', else the path. */
+static const char *base_name(const char *path)
+{
+    const char *base = strrchr(path, '/');
+    if (!base)
+        base = strrchr(path, '\\');
+    return base ? base + 1 : path;
+}
+
+/* A location on a thread's first call, or with a path other than the last. */
+[[gnu::noinline]] static void set_new_location(const char *file, int line)
+{
+    harness_thread_state *state = thread_state();
+    if (file != cache.path) {
+        cache.base = base_name(file);
+        cache.path = file;
+    }
+    state->current_file = cache.base;
+    state->current_line = line;
 }
 
 void harness_set_location(const char *file, int line)
 {
-    harness_thread_state *state = harness_thread_state_get();
-    const char *base = strrchr(file, '/');
-    if (!base)
-        base = strrchr(file, '\\');
-    state->current_file = base ? base + 1 : file;
+    harness_thread_state *state = cache.state;
+    if (__builtin_expect(!state || file != cache.path, 0))
+        return set_new_location(file, line);
+    state->current_file = cache.base;
     state->current_line = line;
 }
 
@@ -126,16 +171,15 @@ static void print_message(const char *format, va_list args)
     }
 }
 
-int harness_check(int condition, const char *format, ...)
+/* A check's four outcomes: what each prints and counts.  harness_check takes
+   the commonest, a silent pass outside todo blocks, before coming here. */
+[[gnu::noinline]] static int check_outcome(int condition, const char *format, va_list args)
 {
-    harness_thread_state *state = harness_thread_state_get();
+    harness_thread_state *state = thread_state();
     if (state->todo_level) {
         if (condition) {
             fprintf(stdout, "%s:%d: Test succeeded inside todo block", state->current_file, state->current_line);
-            va_list args;
-            va_start(args, format);
             print_message(format, args);
-            va_end(args);
             InterlockedIncrement(&todo_failures);
             return 0;
         }
@@ -149,17 +193,28 @@ int harness_check(int condition, const char *format, ...)
         return 1;
     }
     fprintf(stdout, "%s:%d: Test failed", state->current_file, state->current_line);
-    va_list args;
-    va_start(args, format);
     print_message(format, args);
-    va_end(args);
     InterlockedIncrement(&failures);
     return 0;
 }
 
+int harness_check(int condition, const char *format, ...)
+{
+    harness_thread_state *state = cache.state;
+    if (__builtin_expect(state && condition && !state->todo_level && cache.silent_passes, 1)) {
+        InterlockedIncrement(cache.silent_passes);
+        return 1;
+    }
+    va_list args;
+    va_start(args, format);
+    int result = check_outcome(condition, format, args);
+    va_end(args);
+    return result;
+}
+
 void harness_trace(const char *format, ...)
 {
-    harness_thread_state *state = harness_thread_state_get();
+    harness_thread_state *state = thread_state();
     if (debug_level > 0) {
         fprintf(stdout, "%s:%d:", state->current_file, state->current_line);
         va_list args;
@@ -171,7 +226,7 @@ void harness_trace(const char *format, ...)
 
 void harness_begin_todo(const char *platform)
 {
-    harness_thread_state *state = harness_thread_state_get();
+    harness_thread_state *state = thread_state();
     if (strcmp(platform, platform_name) == 0)
         state->todo_level++;
     state->todo_loop = 1;
@@ -179,7 +234,7 @@ void harness_begin_todo(const char *platform)
 
 int harness_todo_pass(void)
 {
-    harness_thread_state *state = harness_thread_state_get();
+    harness_thread_state *state = thread_state();
     int loop = state->todo_loop;
     state->todo_loop = 0;
     return loop;
@@ -188,5 +243,5 @@ int harness_todo_pass(void)
 void harness_end_todo(const char *platform)
 {
     if (strcmp(platform, platform_name) == 0)
-        harness_thread_state_get()->todo_level--;
+        thread_state()->todo_level--;
 }

@@ -74,6 +74,13 @@ WINBASEAPI LONG WINAPI InterlockedExchangeAdd(LONG volatile *, LONG);
 WINBASEAPI LONG WINAPI InterlockedCompareExchange(LONG volatile *, LONG, LONG);
 WINBASEAPI PVOID WINAPI InterlockedCompareExchangePointer(PVOID volatile *, PVOID, PVOID);
 WINBASEAPI PVOID WINAPI InterlockedExchangePointer(PVOID volatile *, PVOID);
+/* Compiled in place through the compiler's atomic built-in (a call across
+   libraries would cost more than the increment); kernel32 still exports the
+   function for callers that look it up or take its address. */
+extern __inline__ __attribute__((gnu_inline)) LONG WINAPI InterlockedIncrement(LONG volatile *p)
+{
+    return __atomic_add_fetch(p, 1, __ATOMIC_SEQ_CST);
+}
 
 /* ---- thread-local storage ---- */
 #define TLS_OUT_OF_INDEXES ((DWORD)0xffffffff)

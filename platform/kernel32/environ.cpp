@@ -130,7 +130,7 @@ static DWORD get_variable(const C *name, C *buf, DWORD size)
         SetLastError(ERROR_ENVVAR_NOT_FOUND);
         return 0;
     }
-    return k32::copy_out(k32::from_wide<C>(value), buf, size);
+    return base::copy_path_result(k32::from_wide<C>(value), buf, size);
 }
 
 DWORD WINAPI GetEnvironmentVariableW(LPCWSTR name, LPWSTR buf, DWORD size) { return get_variable(name, buf, size); }

@@ -5,6 +5,12 @@
 
 #include <windows.h>
 
+#include "base/calendar.h"
+#include "base/case.h"
+#include "base/copy_out.h"
+#include "base/errno_error.h"
+#include "base/text.h"
+
 #include <stdint.h>
 #include <string.h>
 
@@ -20,60 +26,25 @@
 
 namespace k32 {
 
-/* ---- strings ---- */
+/* ---- strings (base) ---- */
 
-using wstring = std::u16string;
-using wstring_view = std::u16string_view;
-
-size_t wlen(const WCHAR *s);
-WCHAR upcase(WCHAR c);
-WCHAR downcase(WCHAR c);
-/* Ordinal comparison without case, as names of files, atoms and variables
-   compare on the platform. */
-bool equal_nocase(wstring_view a, wstring_view b);
-
-/* The ANSI code page (1252) both ways; ansi_to_wide maps every byte. */
-wstring ansi_to_wide(std::string_view s);
-std::string wide_to_ansi(wstring_view s);
-/* Host file names and the host environment are UTF-8. */
-std::string wide_to_utf8(wstring_view s);
-wstring utf8_to_wide(std::string_view s);
-/* For A and W forms that share one body: a text of either width as a
-   wide string, and a wide string in the width of C (ANSI for char). */
-inline wstring to_wide(std::string_view s) { return ansi_to_wide(s); }
-inline wstring to_wide(wstring_view s) { return wstring(s); }
-template <class C>
-std::basic_string<C> from_wide(wstring_view s)
-{
-    if constexpr (sizeof(C) == 1)
-        return wide_to_ansi(s);
-    else
-        return wstring(s);
-}
-/* NULL stays NULL: the A functions pass their result on as a W string. */
-struct AnsiArg {
-    wstring text;
-    bool null = true;
-    explicit AnsiArg(LPCSTR s) : null(s == nullptr) { if (s) text = ansi_to_wide(s); }
-    LPCWSTR get() const { return null ? nullptr : text.c_str(); }
-};
-
-/* Copies a result into a caller's buffer by the platform's usual size rule:
-   returns the length without terminator when it fits, else the size needed
-   with the terminator, and writes nothing. */
-DWORD copy_out(wstring_view s, LPWSTR buf, DWORD size);
-DWORD copy_out(std::string_view s, LPSTR buf, DWORD size);
-
-/* The characters a length argument stands for: a negative one runs to the
-   terminator, an explicit one stops early at a zero character inside. */
-template <class C>
-size_t text_length(const C *s, int n)
-{
-    size_t i = 0;
-    while ((n < 0 || i < (size_t)n) && s[i])
-        i++;
-    return i;
-}
+using base::wstring;
+using base::wstring_view;
+using base::wlen;
+using base::upcase;
+using base::downcase;
+using base::equal_nocase;
+using base::ansi_to_wide;
+using base::wide_to_ansi;
+using base::wide_to_utf8;
+using base::utf8_to_wide;
+using base::to_wide;
+using base::from_wide;
+using base::AnsiArg;
+using base::text_length;
+using base::error_from_errno;
+using base::days_in_month;
+using base::day_of_week;
 
 /* ---- locales ---- */
 
@@ -100,14 +71,10 @@ const WCHAR *locale_value(const LocaleRecord *rec, LCTYPE type, bool no_override
 /* The setting as a number (the I... types). */
 int locale_number(const LocaleRecord *rec, LCTYPE type, bool no_override);
 
-/* Writes a result of n characters by the NLS rule: size 0 asks for the
-   length (the buffer is not touched); a short buffer gets what fits and
-   ERROR_INSUFFICIENT_BUFFER.  Returns the length written or needed, 0 on
-   failure. */
+/* The NLS copy-out rule (base/copy_out.h) with the thread's last error set
+   on failure. */
 int nls_out(const WCHAR *s, int n, LPWSTR buf, int size);
 int nls_out(const char *s, int n, LPSTR buf, int size);
-/* A whole text and its terminator by the same rule; the A form writes it
-   in the ANSI code page. */
 int nls_text(wstring_view s, LPWSTR buf, int size);
 int nls_text(wstring_view s, LPSTR buf, int size);
 /* The output buffer of an NLS call: a size of 0 or more, and a buffer
@@ -149,14 +116,6 @@ uint64_t filetime_from_unix(int64_t sec, long nsec);
 /* The host's clock now; the machine's clock (GetSystemTime) may be set
    apart from it. */
 uint64_t host_filetime();
-/* The proleptic Gregorian calendar; days of the week from 0 for Sunday. */
-int days_in_month(long year, int month);
-int day_of_week(long year, int month, int day);
-
-/* ---- errors ---- */
-
-DWORD error_from_errno(int err);
-
 /* ---- objects and handles ---- */
 
 struct InheritedObject;

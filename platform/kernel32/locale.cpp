@@ -236,38 +236,46 @@ int k32::locale_number(const LocaleRecord *rec, LCTYPE type, bool no_override)
 
 /* ---- output by the NLS rule ---- */
 
-template <class C>
-static int out_chars(const C *s, int n, C *buf, int size)
+/* The rule itself is base's; the functions of kernel32 report its error
+   through the thread's last error. */
+static int with_last_error(int n, DWORD error)
 {
-    if (size == 0)
-        return n;
-    if (n > size) {
-        memcpy(buf, s, size * sizeof(C));
-        SetLastError(ERROR_INSUFFICIENT_BUFFER);
-        return 0;
-    }
-    memcpy(buf, s, n * sizeof(C));
+    if (error)
+        SetLastError(error);
     return n;
 }
 
-int k32::nls_out(const WCHAR *s, int n, LPWSTR buf, int size) { return out_chars(s, n, buf, size); }
-int k32::nls_out(const char *s, int n, LPSTR buf, int size) { return out_chars(s, n, buf, size); }
+int k32::nls_out(const WCHAR *s, int n, LPWSTR buf, int size)
+{
+    DWORD e;
+    int r = base::copy_nls_result(s, n, buf, size, &e);
+    return with_last_error(r, e);
+}
+
+int k32::nls_out(const char *s, int n, LPSTR buf, int size)
+{
+    DWORD e;
+    int r = base::copy_nls_result(s, n, buf, size, &e);
+    return with_last_error(r, e);
+}
 
 int k32::nls_text(wstring_view s, LPWSTR buf, int size)
 {
-    wstring w(s);
-    return nls_out(w.c_str(), (int)w.size() + 1, buf, size);
+    DWORD e;
+    int r = base::copy_nls_text(s, buf, size, &e);
+    return with_last_error(r, e);
 }
 
 int k32::nls_text(wstring_view s, LPSTR buf, int size)
 {
-    std::string a = wide_to_ansi(s);
-    return nls_out(a.c_str(), (int)a.size() + 1, buf, size);
+    DWORD e;
+    int r = base::copy_nls_text(s, buf, size, &e);
+    return with_last_error(r, e);
 }
 
 bool k32::nls_buffer_ok(const void *buf, int size)
 {
-    if (size < 0 || (size > 0 && !buf)) {
+    if (!base::nls_buffer_valid(buf, size)) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return false;
     }

@@ -231,8 +231,10 @@ FARPROC WINAPI GetProcAddress(HMODULE h, LPCSTR name)
             SetLastError(ERROR_PROC_NOT_FOUND);
         return f;
     }
-    /* Names starting with "__" are the layer's own entry points. */
-    void *sym = strncmp(name, "__", 2) == 0 ? nullptr : dlsym(dl, name);
+    /* Names reserved to the implementation are the layer's own entry
+       points: "__" names, and C++ names, which are mangled to "_Z...". */
+    bool reserved = name[0] == '_' && (name[1] == '_' || (name[1] >= 'A' && name[1] <= 'Z'));
+    void *sym = reserved ? nullptr : dlsym(dl, name);
     Dl_info info;
     if (sym && (!dladdr(sym, &info) || (HMODULE)((uintptr_t)info.dli_fbase & ~(uintptr_t)0xfff) != (h ? h : GetModuleHandleA(nullptr))))
         sym = nullptr; /* found in another module that this one uses */

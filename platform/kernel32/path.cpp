@@ -223,12 +223,12 @@ void k32::set_current_dir(const wstring &dir)
 
 DWORD WINAPI GetCurrentDirectoryW(DWORD size, LPWSTR buf)
 {
-    return k32::copy_out(k32::current_dir(), buf, size);
+    return base::copy_path_result(k32::current_dir(), buf, size);
 }
 
 DWORD WINAPI GetCurrentDirectoryA(DWORD size, LPSTR buf)
 {
-    return k32::copy_out(k32::wide_to_ansi(k32::current_dir()), buf, size);
+    return base::copy_path_result(k32::wide_to_ansi(k32::current_dir()), buf, size);
 }
 
 BOOL WINAPI SetCurrentDirectoryW(LPCWSTR name)
@@ -259,15 +259,15 @@ BOOL WINAPI SetCurrentDirectoryA(LPCSTR name)
     return SetCurrentDirectoryW(w.get());
 }
 
-UINT WINAPI GetWindowsDirectoryW(LPWSTR buf, UINT size) { return k32::copy_out(k32::windows_dir(), buf, size); }
+UINT WINAPI GetWindowsDirectoryW(LPWSTR buf, UINT size) { return base::copy_path_result(k32::windows_dir(), buf, size); }
 UINT WINAPI GetWindowsDirectoryA(LPSTR buf, UINT size)
 {
-    return k32::copy_out(k32::wide_to_ansi(k32::windows_dir()), buf, size);
+    return base::copy_path_result(k32::wide_to_ansi(k32::windows_dir()), buf, size);
 }
-UINT WINAPI GetSystemDirectoryW(LPWSTR buf, UINT size) { return k32::copy_out(k32::system_dir(), buf, size); }
+UINT WINAPI GetSystemDirectoryW(LPWSTR buf, UINT size) { return base::copy_path_result(k32::system_dir(), buf, size); }
 UINT WINAPI GetSystemDirectoryA(LPSTR buf, UINT size)
 {
-    return k32::copy_out(k32::wide_to_ansi(k32::system_dir()), buf, size);
+    return base::copy_path_result(k32::wide_to_ansi(k32::system_dir()), buf, size);
 }
 
 template <class C>
@@ -285,7 +285,7 @@ static DWORD full_path_name(const C *name, DWORD size, C *buf, C **file_part)
     }
     /* The input may be the output buffer: the result is a copy. */
     std::basic_string<C> out = k32::from_wide<C>(full);
-    DWORD n = k32::copy_out(out, buf, size);
+    DWORD n = base::copy_path_result(out, buf, size);
     if (file_part && n < size) {
         size_t slash = out.rfind('\\');
         *file_part = (slash == out.npos || slash + 1 == out.size()) ? nullptr : buf + slash + 1;

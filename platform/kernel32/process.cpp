@@ -1,5 +1,6 @@
 /* The current process: start-up, command line, standard handles, exit. */
 #include "k32.h"
+#include "layer.h"
 
 #include <fcntl.h>
 #include <limits.h>
@@ -236,8 +237,7 @@ void start_top_level(int argc, char **argv)
 
 } // namespace
 
-/* Called by the start-up code before the program's main. */
-extern "C" DECLSPEC_EXPORT void __vorq_startup(int *argc, char ***argv)
+void layer::startup(int *argc, char ***argv)
 {
     /* A write to a pipe that nobody reads fails with an error, as on the
        platform, instead of ending the process. */

@@ -116,7 +116,7 @@ DWORD convert_as(const C *name, Form form, C *buf, DWORD size)
         return 0;
     }
     /* The name may be the buffer: out is a copy. */
-    return k32::copy_out(k32::from_wide<C>(out), buf, size);
+    return base::copy_path_result(k32::from_wide<C>(out), buf, size);
 }
 
 } // namespace

@@ -1,41 +1,5 @@
-/* String helpers: lengths, copies, comparison of names without case. */
+/* The lstr functions: lengths, copies and concatenation. */
 #include "k32.h"
-
-size_t k32::wlen(const WCHAR *s)
-{
-    size_t n = 0;
-    while (s[n])
-        n++;
-    return n;
-}
-
-bool k32::equal_nocase(wstring_view a, wstring_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); i++)
-        if (upcase(a[i]) != upcase(b[i]))
-            return false;
-    return true;
-}
-
-DWORD k32::copy_out(wstring_view s, LPWSTR buf, DWORD size)
-{
-    if (s.size() + 1 > size || !buf)
-        return (DWORD)s.size() + 1;
-    memcpy(buf, s.data(), s.size() * sizeof(WCHAR));
-    buf[s.size()] = 0;
-    return (DWORD)s.size();
-}
-
-DWORD k32::copy_out(std::string_view s, LPSTR buf, DWORD size)
-{
-    if (s.size() + 1 > size || !buf)
-        return (DWORD)s.size() + 1;
-    memcpy(buf, s.data(), s.size());
-    buf[s.size()] = 0;
-    return (DWORD)s.size();
-}
 
 int WINAPI lstrlenA(LPCSTR s) { return s ? (int)strlen(s) : 0; }
 int WINAPI lstrlenW(LPCWSTR s) { return s ? (int)k32::wlen(s) : 0; }

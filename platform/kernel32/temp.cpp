@@ -31,14 +31,14 @@ static k32::wstring temp_path()
 DWORD WINAPI GetTempPathW(DWORD size, LPWSTR buf)
 {
     k32::wstring path = temp_path();
-    DWORD n = k32::copy_out(path, buf, size);
+    DWORD n = base::copy_path_result(path, buf, size);
     /* A buffer too small for the path is left holding an empty string. */
     if (buf && size && n > path.size())
         buf[0] = 0;
     return n;
 }
 
-DWORD WINAPI GetTempPathA(DWORD size, LPSTR buf) { return k32::copy_out(k32::wide_to_ansi(temp_path()), buf, size); }
+DWORD WINAPI GetTempPathA(DWORD size, LPSTR buf) { return base::copy_path_result(k32::wide_to_ansi(temp_path()), buf, size); }
 
 UINT WINAPI GetTempFileNameW(LPCWSTR dir, LPCWSTR prefix, UINT unique, LPWSTR buf)
 {

@@ -32,7 +32,7 @@ static const Case cases[] = {
     {"extension alone", {".cpp"}, {}, 1, "Fatal: test '\\.cpp' does not exist\\.\n"},
     {"directory alone", {"tests/"}, {}, 1, "Fatal: test 'tests/' does not exist\\.\n"},
     {"usage", {}, {}, 1,
-     "Usage: [^\n]+ test_name\n\nValid test names:\n    args\n    atom\n    lasterror\n    location\n    many\n"
+     "Usage: [^\n]+ test_name\n\nValid test names:\n    args\n    atom\n    counts\n    lasterror\n    location\n    many\n"
      "    messages\n    mixed\n    nested\n    threads\n    todopass\n"},
     /* Counting and the summary line. */
     {"mixed under vorq", {"mixed"}, {"VORQTEST_PLATFORM=vorq"}, 1,
@@ -55,9 +55,19 @@ static const Case cases[] = {
     {"debug without digits", {"messages"}, {"VORQTEST_DEBUG=abc"}, 1, "selftest\\.cpp:\\d+: Test failed"},
     {"report success", {"messages"}, {"VORQTEST_REPORT_SUCCESS=1"}, 1,
      "selftest\\.cpp:\\d+: Test failedselftest\\.cpp:\\d+:after empty\nselftest\\.cpp:\\d+: Test succeeded\nmessages: .*\n"},
-    {"location base names", {"location"}, {}, 3,
-     "atom\\.cpp:11: Test failed: one\nb\\\\atom\\.cpp:12: Test failed: two\natom\\.cpp:13: Test failed: three\nlocation: .*\n"},
-    {"last error kept", {"lasterror"}, {}, 0, "selftest\\.cpp:\\d+:trace\nlasterror: 3 tests executed, 0 marked as todo, 0 failures\\.\n"},
+    {"location base names", {"location"}, {}, 8,
+     "atom\\.cpp:11: Test failed: dir\\\\sub\\\\atom\\.cpp\n"
+     "b\\\\atom\\.cpp:12: Test failed: a/b\\\\atom\\.cpp\n"
+     "atom\\.cpp:13: Test failed: atom\\.cpp\n"
+     "slash\\.cpp:14: Test failed: tests/x/slash\\.cpp\n"
+     "one\\.cpp:15: Test failed: p/one\\.cpp\ntwo\\.cpp:16: Test failed: q\\\\two\\.cpp\n"
+     "one\\.cpp:17: Test failed: p/one\\.cpp\ntwo\\.cpp:18: Test failed: q\\\\two\\.cpp\n"
+     "location: .*\n"},
+    {"last error kept", {"lasterror"}, {}, 1,
+     "selftest\\.cpp:\\d+: Test failed: fails\nselftest\\.cpp:\\d+:trace\n"
+     "lasterror: 7 tests executed, 0 marked as todo, 1 failure\\.\n"},
+    {"counts across threads", {"counts"}, {"VORQTEST_PLATFORM=vorq"}, 8,
+     "(selftest\\.cpp:\\d+: Test failed){8}counts: 8000000 tests executed, 8 marked as todo, 8 failures\\.\n"},
     {"todo is per thread", {"threads"}, {"VORQTEST_PLATFORM=vorq"}, 1,
      "selftest\\.cpp:\\d+: Test failed: on thread\nthreads: 2 tests executed, 1 marked as todo, 1 failure\\.\n"},
     {"arguments", {"args", "x y", "z"}, {}, 0,

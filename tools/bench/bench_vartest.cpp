@@ -1,13 +1,22 @@
 /* Speed of the vartest sweeps, outside the test command: checks per second
    of the harness alone, of the VarXor sweep with its checks, and of the
-   same calls without checks.
+   same calls without checks; and the cost of a passing check beside the
+   floors it is held to.
 
        build/bin/bench_vartest harness [millions]   passing checks only
+       build/bin/bench_vartest floor [millions]     check against increments
        build/bin/bench_vartest sweep [flag sets]    VarXor sweep with checks
        build/bin/bench_vartest layer [flag sets]    the same calls, unchecked
 
    The flag-set count (1 to 16, default 16) selects how many of the sweep's
-   flag combinations run; 16 is the test's full sweep of 268,042,384 calls. */
+   flag combinations run; 16 is the test's full sweep of 268,042,384 calls.
+
+   floor runs rounds of (a) a relaxed atomic increment, (b) a thread-local
+   increment and (c) one passing check, in turn, so that a drift of the
+   machine's speed reaches all three alike; it prints ns per iteration of
+   each round and, as its last line, "floor: c/a <ratio> c/b <ratio>" over
+   the medians of the rounds (default 20 million iterations each). */
+#include <algorithm>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -49,6 +58,58 @@ static void bench_harness(void)
     report("harness checks", (double)n, now() - start);
 }
 
+enum { floor_rounds = 7 };
+
+static long atomic_count;
+static thread_local volatile long local_count;
+
+static double floor_atomic(long n)
+{
+    double start = now();
+    for (long i = 0; i < n; i++)
+        __atomic_fetch_add(&atomic_count, 1, __ATOMIC_RELAXED);
+    return now() - start;
+}
+
+static double floor_local(long n)
+{
+    double start = now();
+    for (long i = 0; i < n; i++)
+        local_count = local_count + 1;
+    return now() - start;
+}
+
+static double floor_check(long n)
+{
+    double start = now();
+    for (long i = 0; i < n; i++)
+        ok(i >= 0, "never printed %ld\n", i);
+    return now() - start;
+}
+
+static double median(double *v, int n)
+{
+    std::sort(v, v + n);
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+static void bench_floor(void)
+{
+    long n = argument(20, 1, 10000) * 1000000L;
+    double atomic[floor_rounds], local[floor_rounds], check[floor_rounds];
+    for (int r = 0; r < floor_rounds; r++) {
+        atomic[r] = floor_atomic(n) / n * 1e9;
+        local[r] = floor_local(n) / n * 1e9;
+        check[r] = floor_check(n) / n * 1e9;
+        printf("round %d: ns per iteration: (a) atomic %.2f (b) thread-local %.2f (c) check %.2f\n", r + 1,
+               atomic[r], local[r], check[r]);
+    }
+    double a = median(atomic, floor_rounds), b = median(local, floor_rounds), c = median(check, floor_rounds);
+    printf("floor: c/a %.2f c/b %.2f\n", c / a, c / b);
+    /* The ratio line stays last: the summary line is not printed. */
+    harness_exit(0);
+}
+
 /* The VarXor sweep of the vartest test, with or without its checks. */
 static void xor_sweep(bool checked)
 {
@@ -83,6 +144,7 @@ static void bench_sweep(void) { xor_sweep(true); }
 static void bench_layer(void) { xor_sweep(false); }
 
 const harness_test_entry test_table[] = {
+    {"floor", bench_floor},
     {"harness", bench_harness},
     {"layer", bench_layer},
     {"sweep", bench_sweep},

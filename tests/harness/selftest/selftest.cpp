@@ -43,24 +43,79 @@ static void entry_messages(void)
     ok(1, "not shown\n");
 }
 
+/* Base names, each path once, then two files in turn: a base name kept from
+   the path before must not stand for the next. */
 static void entry_location(void)
 {
-    harness_set_location("dir\\sub\\atom.cpp", 11);
-    harness_check(0, "one\n");
-    harness_set_location("a/b\\atom.cpp", 12);
-    harness_check(0, "two\n");
-    harness_set_location("atom.cpp", 13);
-    harness_check(0, "three\n");
+    static const char *const paths[] = {"dir\\sub\\atom.cpp", "a/b\\atom.cpp", "atom.cpp", "tests/x/slash.cpp",
+                                        "p/one.cpp", "q\\two.cpp", "p/one.cpp", "q\\two.cpp"};
+    int line = 11;
+    for (const char *path : paths) {
+        harness_set_location(path, line++);
+        harness_check(0, "%s\n", path);
+    }
 }
 
+static DWORD WINAPI keeps_error_on_first_check(LPVOID)
+{
+    SetLastError(55);
+    ok(1, "first check of the thread\n");
+    ok(GetLastError() == 55, "last error on a new thread %lu\n", GetLastError());
+    return 0;
+}
+
+/* The last error survives a passing check, a failing check, a trace and a
+   thread's first check, which finds its record. */
 static void entry_lasterror(void)
 {
     SetLastError(1234);
     ok(1, "pass\n");
     ok(GetLastError() == 1234, "last error %lu\n", GetLastError());
+    SetLastError(4321);
+    ok(0, "fails\n");
+    ok(GetLastError() == 4321, "last error after a failure %lu\n", GetLastError());
     SetLastError(99);
     trace("trace\n");
     ok(GetLastError() == 99, "last error after trace %lu\n", GetLastError());
+    HANDLE thread = CreateThread(nullptr, 0, keeps_error_on_first_check, nullptr, 0, nullptr);
+    WaitForSingleObject(thread, INFINITE);
+    CloseHandle(thread);
+}
+
+enum { counting_threads = 8, checks_per_thread = 1000000 };
+static HANDLE start_counting;
+
+/* Checks of every kind at once from all threads: one failure and one todo
+   check each, the rest passes; odd threads end through ExitThread.  The
+   failure has an empty message, so that its line is one output call and
+   the lines of two threads cannot interleave. */
+static DWORD WINAPI count_checks(LPVOID param)
+{
+    int n = (int)(INT_PTR)param;
+    WaitForSingleObject(start_counting, INFINITE);
+    for (int i = 2; i < checks_per_thread; i++)
+        ok(i > 0, "pass\n");
+    ok(0, "");
+    todo_vorq
+    {
+        ok(0, "todo on thread %d\n", n);
+    }
+    if (n % 2)
+        ExitThread(0);
+    return 0;
+}
+
+static void entry_counts(void)
+{
+    start_counting = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    HANDLE threads[counting_threads];
+    for (int n = 0; n < counting_threads; n++)
+        threads[n] = CreateThread(nullptr, 0, count_checks, (LPVOID)(INT_PTR)n, 0, nullptr);
+    SetEvent(start_counting);
+    WaitForMultipleObjects(counting_threads, threads, TRUE, INFINITE);
+    for (HANDLE thread : threads)
+        CloseHandle(thread);
+    CloseHandle(start_counting);
 }
 
 /* A check on another thread while this one is inside an active todo block
@@ -99,6 +154,7 @@ static void entry_args(void)
 const harness_test_entry test_table[] = {
     {"args", entry_args},
     {"atom", entry_atom},
+    {"counts", entry_counts},
     {"lasterror", entry_lasterror},
     {"location", entry_location},
     {"many", entry_many},

@@ -287,8 +287,11 @@ static void entry_comm(void)
        "null arguments\n");
 }
 
+void entry_exports(void);
+
 const harness_test_entry test_table[] = {
-    {"calendar", entry_calendar}, {"comm", entry_comm},     {"directory", entry_directory},
-    {"drive", entry_drive},       {"format", entry_format}, {"zone", entry_zone},
+    {"calendar", entry_calendar}, {"comm", entry_comm},       {"directory", entry_directory},
+    {"drive", entry_drive},       {"exports", entry_exports}, {"format", entry_format},
+    {"zone", entry_zone},
     {nullptr, nullptr},
 };

@@ -1,0 +1,69 @@
+/* UTF-16 text as the platform's functions hold it, and its conversions:
+   the ANSI code page (1252) both ways, and UTF-8 for host names and the
+   host environment. */
+#pragma once
+
+#include <windef.h>
+
+#include <stddef.h>
+
+#include <string>
+#include <string_view>
+
+namespace base {
+
+using wstring = std::u16string;
+using wstring_view = std::u16string_view;
+
+size_t wlen(const WCHAR *s);
+
+/* One character of code page 1252; wide_to_cp1252 returns -1 for a
+   character the code page cannot show. */
+WCHAR cp1252_to_wide(unsigned char c);
+int wide_to_cp1252(WCHAR c);
+
+/* ansi_to_wide maps every byte; wide_to_ansi writes '?' for what the code
+   page cannot show. */
+wstring ansi_to_wide(std::string_view s);
+std::string wide_to_ansi(wstring_view s);
+
+std::string wide_to_utf8(wstring_view s);
+/* An invalid sequence becomes U+FFFD; the strict form fails instead
+   (out then holds what came before it). */
+wstring utf8_to_wide(std::string_view s);
+bool utf8_to_wide_strict(std::string_view s, wstring &out);
+
+/* For A and W forms that share one body: a text of either width as a wide
+   string, and a wide string in the width of C (ANSI for char). */
+inline wstring to_wide(std::string_view s) { return ansi_to_wide(s); }
+inline wstring to_wide(wstring_view s) { return wstring(s); }
+template <class C>
+std::basic_string<C> from_wide(wstring_view s)
+{
+    if constexpr (sizeof(C) == 1)
+        return wide_to_ansi(s);
+    else
+        return wstring(s);
+}
+
+/* An A function's text argument as a W string; NULL stays NULL, so the A
+   function can pass it on to its W form. */
+struct AnsiArg {
+    wstring text;
+    bool null = true;
+    explicit AnsiArg(LPCSTR s) : null(s == nullptr) { if (s) text = ansi_to_wide(s); }
+    LPCWSTR get() const { return null ? nullptr : text.c_str(); }
+};
+
+/* The characters a length argument stands for: a negative one runs to the
+   terminator, an explicit one stops early at a zero character inside. */
+template <class C>
+size_t text_length(const C *s, int n)
+{
+    size_t i = 0;
+    while ((n < 0 || i < (size_t)n) && s[i])
+        i++;
+    return i;
+}
+
+} // namespace base

@@ -1,0 +1,39 @@
+/* What kernel32 offers the other libraries of the layer, and nothing else.
+
+   Libraries depend one way: base <- kernel32 <- gdi32 and advapi32 <-
+   user32 <- comctl32; the small libraries (winmm, netapi32, winspool,
+   rpcrt4) on kernel32 alone; never back.  gdi32 owns the GDI objects
+   (brushes, stock objects) and their handle table; user32 validates a brush
+   through gdi32's own cross-library header.  No library includes another
+   library's private headers: what crosses goes through this header or
+   gdi32's.
+
+   These are C++ functions, exported from kernel32.so; GetProcAddress finds
+   no name reserved to the implementation (a leading "__", or "_" and a
+   capital, as C++ names are mangled), so a program cannot reach them. */
+#pragma once
+
+#include <windef.h>
+
+#include <string>
+#include <string_view>
+
+namespace layer __attribute__((visibility("default"))) {
+
+/* The host directory of drive C:, made with the machine's Windows tree on
+   first use. */
+const std::string &machine_root();
+
+/* The host path of a machine path, relative names resolved against the
+   process's current directory: each component found exactly or, failing
+   that, without case or as an 8.3 alias.  With must_exist the whole path
+   must exist, else only its directory.  Returns an error code, 0 on
+   success; no path reaches outside the machine root. */
+DWORD host_path(std::u16string_view windows_path, bool must_exist, std::string &host);
+
+/* The process entry (platform/startup) calls this before the program's
+   main: it starts the layer, as a top-level program or as the child of
+   another, and may change the argument vector. */
+void startup(int *argc, char ***argv);
+
+} // namespace layer

@@ -1,6 +1,6 @@
 /* The capability records of both sides: the input record is the output
    record without its last field. */
-#include "wave.h"
+#include "wave/wave.h"
 
 #include <string.h>
 

@@ -1,7 +1,7 @@
 /* The machine's wave devices: null devices that play nothing and record
    silence.  The setting VORQ_WAVE_DEVICES gives how many each side has
    (default 1, at most 8; 0 gives a machine without sound). */
-#include "wave.h"
+#include "wave/wave.h"
 
 #include <stdio.h>
 #include <stdlib.h>

@@ -1,7 +1,7 @@
 /* The formats a null device takes: PCM, mono or stereo, 8 or 16 bits, from
    8000 to 96000 samples per second, with the block size and byte rate that
    follow from them. */
-#include "wave.h"
+#include "wave/wave.h"
 
 namespace wave {
 

@@ -1,7 +1,7 @@
 /* Buffers of a stream: a header is prepared, queued (WHDR_INQUEUE), returned
    done (WHDR_DONE) and unprepared; one that is queued stays the device's
    until it comes back. */
-#include "stream.h"
+#include "wave/stream.h"
 
 namespace wave {
 

@@ -1,5 +1,5 @@
 /* The waveIn functions. */
-#include "wave.h"
+#include "wave/wave.h"
 
 using wave::Side;
 

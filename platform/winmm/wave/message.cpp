@@ -1,6 +1,6 @@
 /* Driver messages that an application may send to a device: its interface
    name and the name's size. */
-#include "wave.h"
+#include "wave/wave.h"
 
 #include <string.h>
 

@@ -1,5 +1,5 @@
 /* Opening a device of either side. */
-#include "wave.h"
+#include "wave/wave.h"
 
 namespace wave {
 

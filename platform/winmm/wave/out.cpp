@@ -1,5 +1,5 @@
 /* The waveOut functions. */
-#include "wave.h"
+#include "wave/wave.h"
 
 using wave::Side;
 

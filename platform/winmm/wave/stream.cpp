@@ -2,7 +2,7 @@
    worker thread that returns its buffers when the device is through with
    them: an output buffer once its sound has lasted, an input buffer once
    it is full, both at the format's byte rate. */
-#include "stream.h"
+#include "wave/stream.h"
 
 #include <string.h>
 

@@ -1,7 +1,7 @@
 /* An open stream: what the wave area's stream and header files share. */
 #pragma once
 
-#include "wave.h"
+#include "wave/wave.h"
 
 #include <chrono>
 #include <condition_variable>

@@ -9,5 +9,6 @@
 #include <winnls.h>
 #include <wincon.h>
 #include <winuser.h>
+#include <winreg.h>
 
 #endif

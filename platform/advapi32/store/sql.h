@@ -1,0 +1,101 @@
+/* The store's private means: the process's one connection, its lock, its
+   prepared statements, transactions, and names as the tables hold them. */
+#pragma once
+
+#include <windef.h>
+#include <winerror.h>
+
+#include <sqlite3.h>
+
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "store/store.h"
+
+namespace store {
+
+/* Holds the store's lock and the connection, opened on first use.  error()
+   is non-zero when the database cannot be opened. */
+class session {
+public:
+    session();
+    DWORD error() const { return error_; }
+    sqlite3 *db() const { return db_; }
+
+private:
+    std::lock_guard<std::mutex> lock_;
+    sqlite3 *db_;
+    DWORD error_;
+};
+
+/* A registry error code for an SQLite result code. */
+DWORD error_of(int rc);
+
+/* One of the connection's prepared statements, prepared on first use and
+   reset when it goes out of scope.  sql must be a string with static
+   storage: it also names the statement in the connection's cache. */
+class statement {
+public:
+    statement(const session &s, const char *sql);
+    ~statement();
+    statement(const statement &) = delete;
+    statement &operator=(const statement &) = delete;
+
+    DWORD error() const { return error_; }
+    void bind(int i, int64_t v) { sqlite3_bind_int64(stmt_, i, v); }
+    /* Names and data are bound as blobs: UTF-16 names keep every code
+       unit, even one that UTF-8 could not carry. */
+    void bind(int i, std::u16string_view name);
+    void bind_bytes(int i, const void *data, size_t size);
+    /* SQLITE_ROW, SQLITE_DONE, or an error code of SQLite. */
+    int step() { return sqlite3_step(stmt_); }
+    int64_t integer(int column) { return sqlite3_column_int64(stmt_, column); }
+    std::u16string name(int column);
+    std::string bytes(int column);
+
+private:
+    sqlite3_stmt *stmt_;
+    DWORD error_;
+};
+
+/* BEGIN IMMEDIATE on construction: the write lock is taken at once, under
+   the busy timeout, so that two writers never deadlock upgrading a read.
+   Rolled back unless committed. */
+class transaction {
+public:
+    explicit transaction(const session &s);
+    ~transaction();
+    DWORD error() const { return error_; }
+    DWORD commit();
+
+private:
+    sqlite3 *db_;
+    DWORD error_;
+    bool open_;
+};
+
+/* The machine's session, which volatile keys belong to: the setting
+   VORQ_REGISTRY_SESSION when set, else the host's boot id. */
+std::string machine_session();
+
+/* The form of a name that lookups compare: each character in upper case. */
+std::u16string fold(std::u16string_view name);
+
+/* Whether the key still exists (another handle or process may have deleted
+   it): ERROR_KEY_DELETED when not. */
+DWORD key_exists(const session &s, key_id key);
+
+/* Inside a transaction: makes what is missing of the path below from (see
+   create_key), and sets a value. */
+DWORD make_key(const session &s, key_id from, const std::vector<std::u16string> &parts, bool is_volatile,
+               key_id &key, bool &created);
+DWORD upsert_value(const session &s, key_id key, std::u16string_view name, DWORD type, const void *data,
+                   size_t size);
+
+/* The components of a relative key path; an error for a path that the
+   rules refuse. */
+DWORD split_path(std::u16string_view path, std::vector<std::u16string> &parts);
+
+} // namespace store

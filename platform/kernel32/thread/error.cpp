@@ -1,0 +1,15 @@
+/* Last error: one value per thread. */
+#include <windows.h>
+
+static thread_local DWORD last_error __attribute__((tls_model("initial-exec")));
+
+DWORD WINAPI GetLastError(void) { return last_error; }
+void WINAPI SetLastError(DWORD e) { last_error = e; }
+
+static UINT error_mode;
+UINT WINAPI SetErrorMode(UINT mode)
+{
+    UINT old = error_mode;
+    error_mode = mode;
+    return old;
+}

@@ -1,0 +1,29 @@
+/* The tests of self_advapi32, in byte order of name.  "scribe",
+   "session_child" and "writer" are the children that the store's tests
+   start. */
+#include "harness.h"
+
+void entry_concurrent(void);
+void entry_handles(void);
+void entry_killed(void);
+void entry_layer(void);
+void entry_leftover(void);
+void entry_names(void);
+void entry_scribe(void);
+void entry_session(void);
+void entry_session_child(void);
+void entry_writer(void);
+
+const harness_test_entry test_table[] = {
+    {"concurrent", entry_concurrent},
+    {"handles", entry_handles},
+    {"killed", entry_killed},
+    {"layer", entry_layer},
+    {"leftover", entry_leftover},
+    {"names", entry_names},
+    {"scribe", entry_scribe},
+    {"session", entry_session},
+    {"session_child", entry_session_child},
+    {"writer", entry_writer},
+    {nullptr, nullptr},
+};

@@ -25,6 +25,7 @@ namespace {
 struct Options {
     std::string program, name, test, expectations, work;
     long min_checks = 0;
+    long max_checks = -1; /* none */
     int timeout = 600;
     std::vector<std::string> args;
 };
@@ -37,7 +38,7 @@ struct Expectation {
 [[noreturn]] void usage()
 {
     fprintf(stderr, "usage: run_case --program PATH --name NAME --test TEST --min-checks N "
-                    "--expectations FILE --work DIR [--timeout SEC] [-- ARGS...]\n");
+                    "[--max-checks N] --expectations FILE --work DIR [--timeout SEC] [-- ARGS...]\n");
     exit(2);
 }
 
@@ -60,6 +61,7 @@ Options parse(int argc, char **argv)
         else if (a == "--expectations") o.expectations = v;
         else if (a == "--work") o.work = v;
         else if (a == "--min-checks") o.min_checks = atol(v.c_str());
+        else if (a == "--max-checks") o.max_checks = atol(v.c_str());
         else if (a == "--timeout") o.timeout = atoi(v.c_str());
         else usage();
     }
@@ -221,6 +223,8 @@ int main(int argc, char **argv)
         problem = "exit status " + std::to_string(WEXITSTATUS(status)) + " does not match the summary";
     else if (checks < o.min_checks)
         problem = "only " + std::to_string(checks) + " checks, at least " + std::to_string(o.min_checks) + " expected";
+    else if (o.max_checks >= 0 && checks > o.max_checks)
+        problem = std::to_string(checks) + " checks, at most " + std::to_string(o.max_checks) + " expected";
     else if (failures > e.failures)
         problem = std::to_string(failures) + " failures, " + std::to_string(e.failures) + " allowed";
 

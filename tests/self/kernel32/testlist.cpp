@@ -16,6 +16,7 @@ void entry_files(void);
 void entry_format(void);
 void entry_fullpath(void);
 void entry_info(void);
+void entry_layer(void);
 void entry_mailslot(void);
 void entry_memory(void);
 void entry_notify(void);
@@ -45,6 +46,7 @@ const harness_test_entry test_table[] = {
     {"format", entry_format},
     {"fullpath", entry_fullpath},
     {"info", entry_info},
+    {"layer", entry_layer},
     {"mailslot", entry_mailslot},
     {"memory", entry_memory},
     {"notify", entry_notify},

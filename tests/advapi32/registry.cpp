@@ -187,8 +187,9 @@ void entry_registry(void)
     delete_key(hkey_main);
 }
 
-/* The fixture's assertion names this file as the suite's other copies name
-   it; the directive comes last so that no check's file or line moves. */
+/* The fixture's assertion reports this file as "registry.c".  The
+   directive stands after every check, so that no check's file or line
+   moves. */
 #line __LINE__ "registry.c"
 static void setup_main_key(void)
 {

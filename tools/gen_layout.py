@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
 """Writes a layout test ("generated") from a type list.
 
-Usage: gen_layout.py LIST OUTPUT
+Usage: gen_layout.py LIST OUTPUT [HEADER...]
+
+The output includes <windows.h> and then each HEADER given (as in
+"urlmon.h").
 
 Each line of the list is  type|kind|alignment,size|pointee alignment,size|fields
 where kind is "structure", "type only", "pointer typedef" or "fields only",
@@ -35,7 +38,7 @@ def field_check(t, name, ft, s, a, o):
     ])
 
 
-def main(list_path, out_path):
+def main(list_path, out_path, headers):
     rows = []
     for line in open(list_path):
         line = line.rstrip('\n')
@@ -45,7 +48,7 @@ def main(list_path, out_path):
     rows.sort(key=lambda r: r[0].encode())
     out = ['/* Layouts of the platform\'s public types.  Written by tools/gen_layout.py',
            '   from ' + list_path.split('/')[-1] + '; every layout check stands on a line of its own. */',
-           '#include <windows.h>', '', '#include "harness.h"', '#include "layout.h"', '']
+           '#include <windows.h>'] + [f'#include <{h}>' for h in headers] + ['', '#include "harness.h"', '#include "layout.h"', '']
     for typ, kind, tl, pl, fields in rows:
         out.append(f'static void layout_check_{typ}(void)')
         out.append('{')
@@ -75,4 +78,4 @@ def main(list_path, out_path):
 
 
 if __name__ == '__main__':
-    main(sys.argv[1], sys.argv[2])
+    main(sys.argv[1], sys.argv[2], sys.argv[3:])

@@ -28,6 +28,7 @@ struct Options {
     std::string program, name, expectations, work;
     std::vector<std::string> tests;
     long min_checks = 0;
+    long max_checks = -1; /* none */
     int timeout = 600;
     std::vector<std::string> args;
 };
@@ -40,7 +41,7 @@ struct Expectation {
 [[noreturn]] void usage()
 {
     fprintf(stderr, "usage: run_case --program PATH --name NAME --test TEST [--test TEST...] --min-checks N "
-                    "--expectations FILE --work DIR [--timeout SEC] [-- ARGS...]\n");
+                    "[--max-checks N] --expectations FILE --work DIR [--timeout SEC] [-- ARGS...]\n");
     exit(2);
 }
 
@@ -63,6 +64,7 @@ Options parse(int argc, char **argv)
         else if (a == "--expectations") o.expectations = v;
         else if (a == "--work") o.work = v;
         else if (a == "--min-checks") o.min_checks = atol(v.c_str());
+        else if (a == "--max-checks") o.max_checks = atol(v.c_str());
         else if (a == "--timeout") o.timeout = atoi(v.c_str());
         else usage();
     }
@@ -219,6 +221,8 @@ Verdict judge(const Options &o, const std::string &test, const Run &run)
     else if (v.checks < o.min_checks)
         v.problem = "only " + std::to_string(v.checks) + " checks, at least " + std::to_string(o.min_checks) +
                     " expected";
+    else if (o.max_checks >= 0 && v.checks > o.max_checks)
+        v.problem = std::to_string(v.checks) + " checks, at most " + std::to_string(o.max_checks) + " expected";
     else if (v.failures > e.failures)
         v.problem = std::to_string(v.failures) + " failures, " + std::to_string(e.failures) + " allowed";
     return v;

@@ -4,28 +4,35 @@ set(VORQ_EXPECTATIONS ${CMAKE_SOURCE_DIR}/tests/expectations.txt)
 
 # One case: <name> in CTest, <key> for its expectations and log; <tests>
 # is one test, or a list of them that run one after another in one machine.
+# An optional last argument is the most checks it may make.
 function(vorq_run_case name key program tests min_checks work timeout labels args env)
+  set(max_checks -1)
+  if(ARGN)
+    set(max_checks ${ARGN})
+  endif()
   set(test_args)
   foreach(test ${tests})
     list(APPEND test_args --test ${test})
   endforeach()
   add_test(NAME ${name}
     COMMAND run_case --program $<TARGET_FILE:${program}> --name ${key} ${test_args}
-            --min-checks ${min_checks} --expectations ${VORQ_EXPECTATIONS}
+            --min-checks ${min_checks} --max-checks ${max_checks} --expectations ${VORQ_EXPECTATIONS}
             --work ${CMAKE_BINARY_DIR}/${work} --timeout ${timeout} -- ${args})
-  math(EXPR limit "${timeout} + 60")
+  list(LENGTH tests count)
+  math(EXPR limit "${timeout} * ${count} + 60")
   set_tests_properties(${name} PROPERTIES LABELS "${labels}" TIMEOUT ${limit})
   if(env)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}")
   endif()
 endfunction()
 
-# suite_case(<program> <test> <minimum checks> [TIMEOUT <seconds>]
+# suite_case(<program> <test> <minimum checks> [EXACT] [TIMEOUT <seconds>]
 #            [VARIANT <name> ENV <VAR=value>...] [ARGS <argument>...])
 # A variant runs the same test again under other machine settings; its
-# expectations and log go by "<program>-<variant>".
+# expectations and log go by "<program>-<variant>".  EXACT makes the count
+# a maximum too, for tests whose count is fixed.
 function(suite_case program test min_checks)
-  cmake_parse_arguments(S "" "TIMEOUT;VARIANT" "ARGS;ENV" ${ARGN})
+  cmake_parse_arguments(S "EXACT" "TIMEOUT;VARIANT" "ARGS;ENV" ${ARGN})
   if(NOT S_TIMEOUT)
     set(S_TIMEOUT 600)
   endif()
@@ -36,8 +43,12 @@ function(suite_case program test min_checks)
     set(name "${name} (${S_VARIANT})")
     set(key ${program}-${S_VARIANT})
   endif()
+  set(max_checks -1)
+  if(S_EXACT)
+    set(max_checks ${min_checks})
+  endif()
   vorq_run_case("${name}" ${key} ${program} ${test} ${min_checks} suite ${S_TIMEOUT} "suite;${library}"
-                "${S_ARGS}" "${S_ENV}")
+                "${S_ARGS}" "${S_ENV}" ${max_checks})
 endfunction()
 
 # The project's own tests of the layer: programs under tests/self.

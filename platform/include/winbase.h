@@ -422,6 +422,13 @@ WINBASEAPI DWORD WINAPI ExpandEnvironmentStringsA(LPCSTR, LPSTR, DWORD);
 WINBASEAPI DWORD WINAPI ExpandEnvironmentStringsW(LPCWSTR, LPWSTR, DWORD);
 #define GetEnvironmentStrings GetEnvironmentStringsA
 
+/* ---- the machine's names (the user's from advapi32) ---- */
+#define MAX_COMPUTERNAME_LENGTH 15
+WINBASEAPI BOOL WINAPI GetComputerNameA(LPSTR, LPDWORD);
+WINBASEAPI BOOL WINAPI GetComputerNameW(LPWSTR, LPDWORD);
+WINADVAPI BOOL WINAPI GetUserNameA(LPSTR, LPDWORD);
+WINADVAPI BOOL WINAPI GetUserNameW(LPWSTR, LPDWORD);
+
 /* ---- files ---- */
 #define CREATE_NEW 1
 #define CREATE_ALWAYS 2

@@ -31,6 +31,15 @@ const std::string &machine_root();
    success; no path reaches outside the machine root. */
 DWORD host_path(std::u16string_view windows_path, bool must_exist, std::string &host);
 
+/* The machine's user, who runs every program of it: the setting
+   VORQ_USER_NAME, else the host user's login name. */
+const std::u16string &user_name();
+
+/* The machine's computer name in its NetBIOS form: the setting
+   VORQ_COMPUTER_NAME, else the host name up to its first dot, in upper
+   case and at most MAX_COMPUTERNAME_LENGTH characters. */
+const std::u16string &computer_name();
+
 /* The process entry (platform/startup) calls this before the program's
    main: it starts the layer, as a top-level program or as the child of
    another, and may change the argument vector. */

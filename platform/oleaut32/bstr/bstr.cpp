@@ -2,6 +2,8 @@
    before the first character, and a wide terminator follows the text.  The
    word before the length holds the room the block has for text, so that a
    reallocation to a text that fits keeps the string where it is. */
+#include "base/text.h"
+
 #include <windows.h>
 #include <oleauto.h>
 
@@ -43,14 +45,6 @@ void fill(BSTR s, const void *text, UINT bytes)
     header_of(s)->bytes = bytes;
 }
 
-UINT length_of(const OLECHAR *text)
-{
-    UINT len = 0;
-    while (text[len])
-        len++;
-    return len;
-}
-
 /* A new text for *old: in the same block when it has room, else in a new
    one, the text copied before the old string goes. */
 int reallocate(BSTR *old, const OLECHAR *text, UINT len)
@@ -90,7 +84,7 @@ BSTR STDAPICALLTYPE SysAllocStringLen(const OLECHAR *text, UINT len)
 
 BSTR STDAPICALLTYPE SysAllocString(const OLECHAR *text)
 {
-    return text ? SysAllocStringLen(text, length_of(text)) : nullptr;
+    return text ? SysAllocStringLen(text, (UINT)base::wlen(text)) : nullptr;
 }
 
 void STDAPICALLTYPE SysFreeString(BSTR s)
@@ -110,5 +104,5 @@ int STDAPICALLTYPE SysReAllocStringLen(BSTR *old, const OLECHAR *text, UINT len)
 /* A null text empties the string. */
 INT STDAPICALLTYPE SysReAllocString(BSTR *old, const OLECHAR *text)
 {
-    return reallocate(old, text, text ? length_of(text) : 0);
+    return reallocate(old, text, text ? (UINT)base::wlen(text) : 0);
 }

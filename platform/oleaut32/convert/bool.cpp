@@ -2,6 +2,8 @@
    included, VARIANT_TRUE.  A text is a boolean word or a number. */
 #include "convert/convert.h"
 
+#include "base/case.h"
+#include "base/text.h"
 #include "locale/locale.h"
 #include "math/number.h"
 #include "parse/parse.h"
@@ -24,30 +26,14 @@ const Words words[] = {
 
 bool blank(OLECHAR c) { return c == ' ' || c == '\t'; }
 
-/* The text without surrounding blanks equals the word, ignoring case. */
-bool is_word(const OLECHAR *s, const OLECHAR *word)
+/* The text without the blanks around it. */
+base::wstring_view trimmed(base::wstring_view s)
 {
-    while (blank(*s))
-        s++;
-    for (; *word; s++, word++) {
-        OLECHAR a = *s, b = *word;
-        if (a >= 'a' && a <= 'z')
-            a -= 32;
-        if (b >= 'a' && b <= 'z')
-            b -= 32;
-        if (a != b)
-            return false;
-    }
-    while (blank(*s))
-        s++;
-    return !*s;
-}
-
-bool same(const OLECHAR *a, const OLECHAR *b)
-{
-    while (*a && *a == *b)
-        a++, b++;
-    return *a == *b;
+    while (!s.empty() && blank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && blank(s.back()))
+        s.remove_suffix(1);
+    return s;
 }
 
 HRESULT bool_of_text(const OLECHAR *s, LCID lcid, ULONG flags, VARIANT_BOOL *out)
@@ -55,13 +41,15 @@ HRESULT bool_of_text(const OLECHAR *s, LCID lcid, ULONG flags, VARIANT_BOOL *out
     if (!s)
         return DISP_E_TYPEMISMATCH;
     /* The locale-independent forms, exactly as written. */
-    if (same(s, u"#TRUE#") || same(s, u"#FALSE#")) {
+    base::wstring_view text(s);
+    if (text == u"#TRUE#" || text == u"#FALSE#") {
         *out = s[1] == 'T' ? VARIANT_TRUE : VARIANT_FALSE;
         return S_OK;
     }
+    base::wstring_view word = trimmed(text);
     for (int local = 0; local <= ((flags & VAR_LOCALBOOL) != 0); local++) {
         for (int value = 0; value <= 1; value++) {
-            if (is_word(s, bool_word(lcid, value, local))) {
+            if (base::equal_nocase(word, bool_word(lcid, value, local))) {
                 *out = value ? VARIANT_TRUE : VARIANT_FALSE;
                 return S_OK;
             }

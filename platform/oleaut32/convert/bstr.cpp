@@ -26,11 +26,6 @@ struct Text {
         if (n < (int)(sizeof buf / sizeof buf[0]))
             buf[n++] = c;
     }
-    void put(const char *s)
-    {
-        while (*s)
-            put((OLECHAR)*s++);
-    }
     void put(const OLECHAR *s)
     {
         while (*s)

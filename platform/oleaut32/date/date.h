@@ -4,11 +4,25 @@
 
 #include <windows.h>
 
+#include "base/calendar.h"
+
 namespace oa {
 
-/* The calendar: day numbers count from 30 December 1899. */
-LONG days_from_civil(int year, int month, int day);
-void civil_from_days(LONG days, int *year, int *month, int *day);
+/* Day numbers of the DATE epoch: base's calendar counts from 1 January
+   1970, 25569 days later. */
+constexpr LONG epoch_days = 25569;
+
+inline LONG days_from_civil(int year, int month, int day)
+{
+    return (LONG)(base::days_from_civil(year, month, day) + epoch_days);
+}
+
+inline void civil_from_days(LONG days, int *year, int *month, int *day)
+{
+    long y;
+    base::civil_from_days((long long)days - epoch_days, &y, month, day);
+    *year = (int)y;
+}
 
 /* The range of a DATE: 1 January 100 to 31 December 9999. */
 constexpr double date_min = -657434.0, date_max = 2958465.0;

@@ -4,6 +4,8 @@
    proleptic Gregorian one; times are taken to the nearest second. */
 #include "date/date.h"
 
+#include "base/calendar.h"
+
 #include <oleauto.h>
 
 #include <math.h>
@@ -64,7 +66,7 @@ HRESULT STDAPICALLTYPE VarUdateFromDate(DATE date, ULONG, UDATE *out)
     out->st.wMinute = (WORD)(seconds / 60 % 60);
     out->st.wSecond = (WORD)(seconds % 60);
     out->st.wMilliseconds = 0;
-    out->st.wDayOfWeek = (WORD)((day % 7 + 7 + 6) % 7); /* 30 December 1899 was a Saturday */
+    out->st.wDayOfWeek = (WORD)base::weekday(day - oa::epoch_days);
     out->wDayOfYear = (USHORT)(day - oa::days_from_civil(y, 1, 1) + 1);
     return S_OK;
 }

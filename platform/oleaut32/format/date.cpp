@@ -4,32 +4,26 @@
    counts to 12 when the picture has a marker. */
 #include "format/format.h"
 
+#include "base/case.h"
+#include "base/text.h"
 #include "locale/locale.h"
 
 namespace {
 
-bool same_nocase(const OLECHAR *s, size_t len, const char *word)
+/* Whether the picture at s starts with the word, ignoring case. */
+bool starts_nocase(const OLECHAR *s, size_t len, base::wstring_view word)
 {
-    for (size_t i = 0; word[i]; i++) {
-        if (i >= len)
-            return false;
-        OLECHAR c = s[i];
-        if (c >= 'A' && c <= 'Z')
-            c += 32;
-        if (c != (OLECHAR)word[i])
-            return false;
-    }
-    return true;
+    return len >= word.size() && base::equal_nocase(base::wstring_view(s, word.size()), word);
 }
 
 /* Length of an AM/PM marker at s ("AM/PM", "A/P", "AMPM"), or 0. */
 size_t marker_length(const OLECHAR *s, size_t len)
 {
-    if (same_nocase(s, len, "am/pm"))
+    if (starts_nocase(s, len, u"am/pm"))
         return 5;
-    if (same_nocase(s, len, "a/p"))
+    if (starts_nocase(s, len, u"a/p"))
         return 3;
-    if (same_nocase(s, len, "ampm"))
+    if (starts_nocase(s, len, u"ampm"))
         return 4;
     return 0;
 }

@@ -6,6 +6,8 @@
    digits first, so that rounding is done on the digits shown. */
 #include "format/format.h"
 
+#include "base/case.h"
+#include "base/text.h"
 #include "locale/locale.h"
 #include "math/number.h"
 #include "math/uint256.h"
@@ -175,12 +177,6 @@ char digit_at(const Digits &x, int power)
     return i >= 0 && i < x.n ? x.d[i] : '0';
 }
 
-void append_ascii(std::u16string &out, const char *text)
-{
-    while (*text)
-        out += (char16_t)*text++;
-}
-
 /* Integer digits, grouped by three when asked, then the decimal places. */
 void append_fixed(std::u16string &out, const Digits &x, int places, bool leading_zero, bool grouping)
 {
@@ -264,9 +260,7 @@ struct Section {
 int split_sections(const OLECHAR *s, Section *sections, int max)
 {
     int count = 0;
-    size_t start = 0, i = 0, len = 0;
-    while (s[len])
-        len++;
+    size_t start = 0, i = 0, len = base::wlen(s);
     for (; i <= len; i++) {
         if (i < len && s[i] == '\\') {
             i++;
@@ -504,17 +498,6 @@ HRESULT resolve(const VARIANT *in, VARIANT *view)
     return S_OK;
 }
 
-bool equal_nocase(const OLECHAR *s, const char *word)
-{
-    for (; *word; s++, word++) {
-        OLECHAR c = *s >= 'A' && *s <= 'Z' ? *s + 32 : *s;
-        char w = *word >= 'A' && *word <= 'Z' ? *word + 32 : *word;
-        if (c != (OLECHAR)w)
-            return false;
-    }
-    return *s == 0;
-}
-
 void append_general_date(std::u16string &out, DATE d)
 {
     static const OLECHAR date_part[] = u"m/d/yyyy", time_part[] = u"h:nn:ss ampm";
@@ -532,22 +515,21 @@ void append_general_date(std::u16string &out, DATE d)
 bool named_format(std::u16string &out, const OLECHAR *format, const Digits &x, HRESULT *hr)
 {
     static const struct {
-        const char *name;
-        const char *yes, *no;
-    } words[] = {{"True/False", "True", "False"}, {"On/Off", "On", "Off"}, {"Yes/No", "Yes", "No"}};
+        const OLECHAR *name, *yes, *no;
+    } words[] = {{u"True/False", u"True", u"False"}, {u"On/Off", u"On", u"Off"}, {u"Yes/No", u"Yes", u"No"}};
+    base::wstring_view name(format);
     for (const auto &w : words)
-        if (equal_nocase(format, w.name)) {
-            append_ascii(out, is_zero(x) ? w.no : w.yes);
+        if (base::equal_nocase(name, w.name)) {
+            out += is_zero(x) ? w.no : w.yes;
             return true;
         }
     Digits r = x;
     int places = oa::locale_number(LOCALE_USER_DEFAULT, oa::LocaleItem::digits);
     const OLECHAR *minus = oa::locale_text(LOCALE_USER_DEFAULT, oa::LocaleItem::negative_sign);
-    if (equal_nocase(format, "General Number"))
+    bool percent = base::equal_nocase(name, u"Percent"), scientific = base::equal_nocase(name, u"Scientific");
+    if (base::equal_nocase(name, u"General Number"))
         append_general(out, x);
-    else if (equal_nocase(format, "Percent") || equal_nocase(format, "Standard") ||
-             equal_nocase(format, "Scientific")) {
-        bool percent = equal_nocase(format, "Percent"), scientific = equal_nocase(format, "Scientific");
+    else if (percent || scientific || base::equal_nocase(name, u"Standard")) {
         if (percent && !is_zero(r))
             r.intlen += 2;
         if (!scientific)
@@ -588,7 +570,7 @@ HRESULT format_value(const VARIANT *v, const OLECHAR *format, int first_day, std
                 out += v->bstrVal;
             return S_OK;
         case VT_BOOL:
-            append_ascii(out, v->boolVal ? "True" : "False");
+            out += v->boolVal ? u"True" : u"False";
             return S_OK;
         case VT_DATE:
             append_general_date(out, v->date);
@@ -606,9 +588,7 @@ HRESULT format_value(const VARIANT *v, const OLECHAR *format, int first_day, std
     Picture kind = kind_of(sections[0]);
     if (v->vt == VT_BSTR && kind == Picture::text) {
         const OLECHAR *text = v->bstrVal ? v->bstrVal : u"";
-        size_t length = 0;
-        while (text[length])
-            length++;
+        size_t length = base::wlen(text);
         render_text(out, length || count < 2 ? sections[0] : sections[1], text, length);
         return S_OK;
     }
@@ -623,7 +603,7 @@ HRESULT format_value(const VARIANT *v, const OLECHAR *format, int first_day, std
     if (kind == Picture::text) {
         std::u16string text;
         if (v->vt == VT_BOOL)
-            append_ascii(text, v->boolVal ? "True" : "False");
+            text += v->boolVal ? u"True" : u"False";
         else if (v->vt == VT_DATE)
             append_general_date(text, v->date);
         else

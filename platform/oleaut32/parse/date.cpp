@@ -7,6 +7,7 @@
    caller compares with). */
 #include "parse/parse.h"
 
+#include "base/calendar.h"
 #include "date/date.h"
 #include "locale/locale.h"
 
@@ -188,14 +189,6 @@ bool split(Reader &r, Parsed &p)
     return true;
 }
 
-bool leap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
-
-int days_in_month(int y, int m)
-{
-    static const int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return m == 2 && leap(y) ? 29 : days[m - 1];
-}
-
 /* Two-digit years lie between 1930 and 2029. */
 int year_of(const Item &n)
 {
@@ -204,7 +197,10 @@ int year_of(const Item &n)
     return n.value;
 }
 
-bool valid(int y, int m, int d) { return y >= 100 && y <= 9999 && m >= 1 && m <= 12 && d >= 1 && d <= days_in_month(y, m); }
+bool valid(int y, int m, int d)
+{
+    return y >= 100 && y <= 9999 && m >= 1 && m <= 12 && d >= 1 && d <= base::days_in_month(y, m);
+}
 
 struct Ymd {
     int y, m, d;

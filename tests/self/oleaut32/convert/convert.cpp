@@ -101,6 +101,10 @@ void entry_texts(void)
     V_BOOL(&v) = VARIANT_TRUE;
     ok(text_is(&v, 0x409, 0, u"-1"), "boolean as a number\n");
     ok(text_is(&v, 0x40c, VARIANT_LOCALBOOL, u"Vrai"), "French word\n");
+    /* A word is read without case beyond ASCII too. */
+    VARIANT_BOOL b = VARIANT_TRUE;
+    hr = VarBoolFromStr(u" FA\u0141SZ ", 0x415, VAR_LOCALBOOL, &b);
+    ok(hr == S_OK && b == VARIANT_FALSE, "Polish word in capitals: %lx, %d\n", hr, b);
 
     /* Dates: a negative day counts back, its time forward from midnight;
        a text with a time of day and a date in either order. */

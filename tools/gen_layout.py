@@ -7,7 +7,8 @@ The output includes <windows.h> and then each HEADER given (as in
 "urlmon.h").
 
 Each line of the list is  type|kind|alignment,size|pointee alignment,size|fields
-where kind is "structure", "type only", "pointer typedef" or "fields only",
+where kind is "structure", "type only", "pointer typedef", "fields only" or
+"empty" (a function that makes no check, called in its place in the order),
 "-" marks an absent part, and fields are ";"-separated
 "name,declared type,size,alignment,offset".  The numbers are those of the
 platform's 32-bit x86 ABI.  Every layout check stands on a line of its own,

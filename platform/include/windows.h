@@ -8,6 +8,7 @@
 #include <winerror.h>
 #include <winnls.h>
 #include <wincon.h>
+#include <wingdi.h>
 #include <winuser.h>
 #include <winreg.h>
 

@@ -8,6 +8,7 @@ template <class T> struct layout_probe {
     T value;
 };
 
-/* The alignment the compiler gives a type, or a field inside its structure. */
+/* The alignment the compiler gives a type inside a structure, and a field's
+   own inside its structure, which packing lowers. */
 #define TYPE_ALIGNMENT(type) offsetof(layout_probe<__typeof__(type)>, value)
-#define FIELD_ALIGNMENT(type, field) TYPE_ALIGNMENT(((type *)0)->field)
+#define FIELD_ALIGNMENT(type, field) __alignof__(((type *)0)->field)

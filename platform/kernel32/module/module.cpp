@@ -242,13 +242,30 @@ FARPROC WINAPI GetProcAddress(HMODULE h, LPCSTR name)
     /* Names reserved to the implementation are the layer's own entry
        points: "__" names, and C++ names, which are mangled to "_Z...". */
     bool reserved = name[0] == '_' && (name[1] == '_' || (name[1] >= 'A' && name[1] <= 'Z'));
-    void *sym = reserved ? nullptr : dlsym(dl, name);
-    Dl_info info;
-    if (sym && (!dladdr(sym, &info) || (HMODULE)((uintptr_t)info.dli_fbase & ~(uintptr_t)0xfff) != (h ? h : GetModuleHandleA(nullptr))))
-        sym = nullptr; /* found in another module that this one uses */
+    void *sym = reserved ? nullptr : k32::module_symbol(h, name);
     if (!sym)
         SetLastError(ERROR_PROC_NOT_FOUND);
     return (FARPROC)sym;
+}
+
+void *k32::module_symbol(HMODULE h, const char *name)
+{
+    void *dl;
+    HMODULE base;
+    {
+        std::lock_guard g(modules_lock);
+        init_program();
+        Module *m = find_by_base(h ? h : modules[0].base);
+        if (!m)
+            return nullptr;
+        dl = m->dl;
+        base = m->base;
+    }
+    void *sym = dlsym(dl, name);
+    Dl_info info;
+    if (sym && (!dladdr(sym, &info) || (HMODULE)((uintptr_t)info.dli_fbase & ~(uintptr_t)0xfff) != base))
+        sym = nullptr; /* found in another module that this one uses */
+    return sym;
 }
 
 DWORD WINAPI GetModuleFileNameW(HMODULE h, LPWSTR buf, DWORD size)

@@ -1,0 +1,232 @@
+/* CreateWindowEx.  The window is made and linked first, then told of its
+   creation in the documented order:
+     (the CBT hook's HCBT_CREATEWND, when hooks exist)
+     WM_GETMINMAXINFO  for a window with a thick frame or an overlapped one
+     WM_NCCREATE       FALSE fails the creation
+     WM_NCCALCSIZE     wParam FALSE: the client area
+     WM_CREATE         -1 fails the creation
+     WM_SIZE, WM_MOVE  child and popup windows only; an overlapped window
+                       gets them at its first show
+     WM_PARENTNOTIFY   for a child, to its parent and on up
+     the show          when WS_VISIBLE was asked for.
+   Every step looks the window up again: a procedure may destroy it, and
+   then CreateWindowEx returns NULL. */
+#include "lifecycle/lifecycle.h"
+
+#include "class/class.h"
+#include "message/message.h"
+#include "object/object.h"
+#include "pos/pos.h"
+#include "window/window.h"
+
+#include <winbase.h>
+#include <winerror.h>
+
+namespace {
+
+/* Where an overlapped window with CW_USEDEFAULT goes, and its size. */
+constexpr POINT default_position = {24, 24};
+
+/* CW_USEDEFAULT: an overlapped window gets a default position (y is then
+   ignored) and size (cy too); a child or popup gets 0 for both. */
+void apply_defaults(CREATESTRUCTW &cs)
+{
+    bool overlapped = !(cs.style & (WS_CHILD | WS_POPUP));
+    if (cs.x == CW_USEDEFAULT) {
+        cs.x = overlapped ? default_position.x : 0;
+        cs.y = overlapped ? default_position.y : 0;
+    }
+    if (cs.cx == CW_USEDEFAULT) {
+        SIZE screen = wm::screen_size();
+        cs.cx = overlapped ? screen.cx * 3 / 4 : 0;
+        cs.cy = overlapped ? screen.cy * 3 / 4 : 0;
+    }
+    if (cs.cx < 0)
+        cs.cx = 0;
+    if (cs.cy < 0)
+        cs.cy = 0;
+}
+
+/* Makes the window object and links it into the tree (lock held).
+   Returns an error code, 0 on success. */
+DWORD make_window(CREATESTRUCTW &cs, HWND &hwnd)
+{
+    ATOM atom = cs.lpszClass ? wm::class_atom(cs.lpszClass, false) : 0;
+    wm::Class *cls = atom ? wm::find_class_for_window(atom, cs.hInstance) : nullptr;
+    if (!cls)
+        return ERROR_CANNOT_FIND_WND_CLASS;
+    bool child = wm::is_child(cs.style);
+    wm::Window *given = nullptr;
+    if (cs.hwndParent && !(given = wm::find_window(cs.hwndParent)))
+        return ERROR_INVALID_WINDOW_HANDLE;
+    if (child && !given)
+        return ERROR_TLW_WITH_WSCHILD;
+    if (!child && cs.hMenu && !wm::find_handle(cs.hMenu, wm::Kind::menu))
+        return ERROR_INVALID_MENU_HANDLE;
+    wm::Window *top = wm::desktop();
+    wm::Window *w = wm::new_window(cls);
+    if (!w)
+        return ERROR_NO_MORE_USER_HANDLES;
+    w->thread = GetCurrentThreadId();
+    w->style = cs.style & ~WS_VISIBLE;
+    w->ex_style = cs.dwExStyle;
+    w->id = (UINT_PTR)cs.hMenu;
+    w->instance = cs.hInstance;
+    /* A top-level window's owner is the root of the window given. */
+    w->owner = !child && given && given != top ? wm::root_of(given->handle) : nullptr;
+    w->window_rect = {cs.x, cs.y, cs.x + cs.cx, cs.y + cs.cy};
+    w->client_rect = w->window_rect;
+    w->size_move_pending = !(cs.style & (WS_CHILD | WS_POPUP));
+    wm::link_window(w, child ? given : top, child);
+    hwnd = w->handle;
+    return 0;
+}
+
+bool alive(HWND hwnd)
+{
+    wm::Lock lock;
+    return wm::find_window(hwnd) != nullptr;
+}
+
+RECT rect_of(HWND hwnd, bool client)
+{
+    wm::Lock lock;
+    wm::Window *w = wm::find_window(hwnd);
+    return !w ? RECT{} : client ? w->client_rect : w->window_rect;
+}
+
+/* The creation's size within the window's tracking limits. */
+void track_limits(HWND hwnd, CREATESTRUCTW &cs, CREATESTRUCTA *acs)
+{
+    MINMAXINFO info = wm::default_minmax(cs.style);
+    wm::send_message(hwnd, WM_GETMINMAXINFO, 0, (LPARAM)&info, false);
+    int cx = cs.cx, cy = cs.cy;
+    if (cx > info.ptMaxTrackSize.x) cx = info.ptMaxTrackSize.x;
+    if (cy > info.ptMaxTrackSize.y) cy = info.ptMaxTrackSize.y;
+    if (cx < info.ptMinTrackSize.x) cx = info.ptMinTrackSize.x;
+    if (cy < info.ptMinTrackSize.y) cy = info.ptMinTrackSize.y;
+    cs.cx = cx;
+    cs.cy = cy;
+    if (acs) {
+        acs->cx = cx;
+        acs->cy = cy;
+    }
+    wm::Lock lock;
+    if (wm::Window *w = wm::find_window(hwnd)) {
+        w->window_rect.right = w->window_rect.left + cx;
+        w->window_rect.bottom = w->window_rect.top + cy;
+        w->client_rect = w->window_rect;
+    }
+}
+
+bool calc_client(HWND hwnd)
+{
+    RECT r = rect_of(hwnd, false);
+    wm::send_message(hwnd, WM_NCCALCSIZE, FALSE, (LPARAM)&r, false);
+    wm::Lock lock;
+    wm::Window *w = wm::find_window(hwnd);
+    if (w)
+        w->client_rect = r;
+    return w != nullptr;
+}
+
+void size_and_move(HWND hwnd)
+{
+    RECT r = rect_of(hwnd, true);
+    wm::send_message(hwnd, WM_SIZE, SIZE_RESTORED, MAKELPARAM(r.right - r.left, r.bottom - r.top), false);
+    if (alive(hwnd))
+        wm::send_message(hwnd, WM_MOVE, 0, MAKELPARAM(r.left, r.top), false);
+}
+
+/* WM_PARENTNOTIFY goes to the parent, and on up while the window it
+   reached is itself a child that takes notices. */
+void notify_parents(HWND hwnd)
+{
+    HWND target;
+    UINT_PTR id;
+    {
+        wm::Lock lock;
+        wm::Window *w = wm::find_window(hwnd);
+        if (!w || (w->ex_style & WS_EX_NOPARENTNOTIFY))
+            return;
+        target = w->parent;
+        id = w->id;
+    }
+    while (target) {
+        wm::send_message(target, WM_PARENTNOTIFY, MAKEWPARAM(WM_CREATE, id), (LPARAM)hwnd, false);
+        wm::Lock lock;
+        wm::Window *t = wm::find_window(target);
+        if (!t || !wm::is_child(t->style) || (t->ex_style & WS_EX_NOPARENTNOTIFY))
+            break;
+        target = t->parent;
+    }
+}
+
+HWND create_window(CREATESTRUCTW &cs, CREATESTRUCTA *acs)
+{
+    HWND hwnd = nullptr;
+    DWORD error;
+    {
+        wm::Lock lock;
+        apply_defaults(cs);
+        error = make_window(cs, hwnd);
+    }
+    if (error) {
+        SetLastError(error);
+        return nullptr;
+    }
+    if (acs) {
+        acs->x = cs.x;
+        acs->y = cs.y;
+        acs->cx = cs.cx;
+        acs->cy = cs.cy;
+    }
+    bool ansi = acs != nullptr;
+    LPARAM create_struct = ansi ? (LPARAM)acs : (LPARAM)&cs;
+    bool child = wm::is_child(cs.style);
+
+    if ((cs.style & WS_THICKFRAME) || !(cs.style & (WS_CHILD | WS_POPUP)))
+        track_limits(hwnd, cs, acs);
+    if (!alive(hwnd))
+        return nullptr;
+    if (!wm::send_message(hwnd, WM_NCCREATE, 0, create_struct, ansi)) {
+        wm::destroy_window(hwnd, false);
+        return nullptr;
+    }
+    if (!alive(hwnd) || !calc_client(hwnd))
+        return nullptr;
+    if (wm::send_message(hwnd, WM_CREATE, 0, create_struct, ansi) == -1) {
+        wm::destroy_window(hwnd, true);
+        return nullptr;
+    }
+    if (!alive(hwnd))
+        return nullptr;
+    if (cs.style & (WS_CHILD | WS_POPUP))
+        size_and_move(hwnd);
+    if (child && alive(hwnd))
+        notify_parents(hwnd);
+    if ((cs.style & WS_VISIBLE) && alive(hwnd))
+        wm::show_new_window(hwnd);
+    return alive(hwnd) ? hwnd : nullptr;
+}
+
+} // namespace
+
+HWND WINAPI CreateWindowExW(DWORD ex_style, LPCWSTR cls, LPCWSTR name, DWORD style, int x, int y, int cx, int cy,
+                            HWND parent, HMENU menu, HINSTANCE instance, LPVOID param)
+{
+    CREATESTRUCTW cs = {param, instance, menu, parent, cy, cx, y, x, (LONG)style, name, cls, ex_style};
+    return create_window(cs, nullptr);
+}
+
+HWND WINAPI CreateWindowExA(DWORD ex_style, LPCSTR cls, LPCSTR name, DWORD style, int x, int y, int cx, int cy,
+                            HWND parent, HMENU menu, HINSTANCE instance, LPVOID param)
+{
+    CREATESTRUCTA acs = {param, instance, menu, parent, cy, cx, y, x, (LONG)style, name, cls, ex_style};
+    base::wstring wide_cls = IS_INTRESOURCE(cls) ? base::wstring() : base::ansi_to_wide(cls);
+    base::wstring wide_name = IS_INTRESOURCE(name) ? base::wstring() : base::ansi_to_wide(name);
+    CREATESTRUCTW cs = {param, instance, menu, parent, cy, cx, y, x, (LONG)style,
+                        IS_INTRESOURCE(name) ? (LPCWSTR)name : wide_name.c_str(),
+                        IS_INTRESOURCE(cls) ? (LPCWSTR)cls : wide_cls.c_str(), ex_style};
+    return create_window(cs, &acs);
+}

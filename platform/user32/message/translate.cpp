@@ -1,0 +1,93 @@
+/* Messages between ANSI and wide procedures: the texts they carry are
+   converted once, here, on the way in (and for WM_GETTEXT on the way
+   out). */
+#include "message/message.h"
+
+#include "base/text.h"
+
+#include <winbase.h>
+
+#include <string.h>
+
+#include <vector>
+
+namespace {
+
+/* A text of one width as the other, kept alive for the call; a resource
+   number or NULL passes unchanged. */
+struct Converted {
+    base::wstring wide;
+    std::string ansi;
+    const void *pointer;
+
+    explicit Converted(const void *text, bool from_ansi)
+    {
+        if (IS_INTRESOURCE(text)) {
+            pointer = text;
+        } else if (from_ansi) {
+            wide = base::ansi_to_wide((const char *)text);
+            pointer = wide.c_str();
+        } else {
+            ansi = base::wide_to_ansi((const WCHAR *)text);
+            pointer = ansi.c_str();
+        }
+    }
+};
+
+/* CREATESTRUCTA and CREATESTRUCTW share their layout but for the width of
+   the two strings. */
+LRESULT call_create(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, bool ansi)
+{
+    CREATESTRUCTW cs;
+    memcpy(&cs, (const void *)lp, sizeof cs);
+    Converted name(cs.lpszName, ansi), cls(cs.lpszClass, ansi);
+    cs.lpszName = (LPCWSTR)name.pointer;
+    cs.lpszClass = (LPCWSTR)cls.pointer;
+    return proc(hwnd, msg, wp, (LPARAM)&cs);
+}
+
+/* The text comes back in the procedure's width and goes out in the
+   caller's, cut to the caller's buffer with its terminator. */
+LRESULT call_get_text(WNDPROC proc, HWND hwnd, WPARAM size, LPARAM buf, bool ansi)
+{
+    if (!buf || size == 0)
+        return proc(hwnd, WM_GETTEXT, size, buf);
+    if (ansi) {
+        std::vector<WCHAR> wide(size + 1, 0);
+        LRESULT n = proc(hwnd, WM_GETTEXT, size, (LPARAM)wide.data());
+        std::string text = base::wide_to_ansi(base::wstring_view(wide.data(), n > 0 ? n : 0));
+        size_t len = text.size() < size ? text.size() : size - 1;
+        memcpy((char *)buf, text.data(), len);
+        ((char *)buf)[len] = 0;
+        return len;
+    }
+    std::vector<char> narrow(size + 1, 0);
+    LRESULT n = proc(hwnd, WM_GETTEXT, size, (LPARAM)narrow.data());
+    base::wstring text = base::ansi_to_wide(std::string_view(narrow.data(), n > 0 ? n : 0));
+    size_t len = text.size() < size ? text.size() : size - 1;
+    memcpy((WCHAR *)buf, text.data(), len * sizeof(WCHAR));
+    ((WCHAR *)buf)[len] = 0;
+    return len;
+}
+
+} // namespace
+
+LRESULT wm::call_procedure(WNDPROC proc, bool proc_ansi, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, bool ansi)
+{
+    if (proc_ansi == ansi)
+        return proc(hwnd, msg, wp, lp);
+    switch (msg) {
+    case WM_NCCREATE:
+    case WM_CREATE:
+        if (lp)
+            return call_create(proc, hwnd, msg, wp, lp, ansi);
+        break;
+    case WM_SETTEXT: {
+        Converted text((const void *)lp, ansi);
+        return proc(hwnd, msg, wp, (LPARAM)text.pointer);
+    }
+    case WM_GETTEXT:
+        return call_get_text(proc, hwnd, wp, lp, ansi);
+    }
+    return proc(hwnd, msg, wp, lp);
+}

@@ -1,0 +1,98 @@
+/* GetWindowLong and SetWindowLong: the extra bytes from offset 0 and the
+   GWL_ values.  Setting a value sends no message here; the desktop's style
+   never changes. */
+#include "window/window.h"
+
+#include "object/object.h"
+
+#include <winbase.h>
+#include <winerror.h>
+
+#include <string.h>
+
+namespace {
+
+bool extra_range(const wm::Window &w, int index)
+{
+    return index >= 0 && (size_t)index + sizeof(LONG) <= w.extra.size();
+}
+
+LONG get_long(const wm::Window &w, int index, DWORD &error)
+{
+    if (index >= 0) {
+        if (!extra_range(w, index)) {
+            error = ERROR_INVALID_INDEX;
+            return 0;
+        }
+        LONG v;
+        memcpy(&v, &w.extra[index], sizeof v);
+        return v;
+    }
+    switch (index) {
+    case GWL_WNDPROC: return (LONG)(LONG_PTR)w.proc;
+    case GWL_HINSTANCE: return (LONG)(LONG_PTR)w.instance;
+    case GWL_HWNDPARENT:
+        return (LONG)(LONG_PTR)(w.parent == wm::desktop()->handle ? w.owner : w.parent);
+    case GWL_ID: return (LONG)w.id;
+    case GWL_STYLE: return (LONG)w.style;
+    case GWL_EXSTYLE: return (LONG)w.ex_style;
+    case GWL_USERDATA: return (LONG)w.user_data;
+    }
+    error = ERROR_INVALID_INDEX;
+    return 0;
+}
+
+/* GWL_HWNDPARENT changes the window's relations, which SetParent's engine
+   owns; until that exists it is refused as an index this build lacks. */
+LONG set_long(wm::Window &w, int index, LONG value, bool ansi, DWORD &error)
+{
+    LONG old = get_long(w, index, error);
+    if (index >= 0) {
+        if (extra_range(w, index))
+            memcpy(&w.extra[index], &value, sizeof value);
+        return old;
+    }
+    switch (index) {
+    case GWL_WNDPROC:
+        w.proc = (WNDPROC)(LONG_PTR)value;
+        w.proc_ansi = ansi;
+        break;
+    case GWL_HINSTANCE: w.instance = (HINSTANCE)(LONG_PTR)value; break;
+    case GWL_ID: w.id = (UINT_PTR)value; break;
+    case GWL_STYLE:
+        if (&w == wm::desktop())
+            return 0;
+        w.style = value;
+        break;
+    case GWL_EXSTYLE: w.ex_style = value; break;
+    case GWL_USERDATA: w.user_data = value; break;
+    default: error = ERROR_INVALID_INDEX; return 0;
+    }
+    return old;
+}
+
+LONG window_long(HWND hwnd, int index, bool set, LONG value, bool ansi)
+{
+    DWORD error = 0;
+    LONG r = 0;
+    {
+        wm::Lock lock;
+        wm::Window *w = wm::find_window(hwnd);
+        if (!w)
+            error = ERROR_INVALID_WINDOW_HANDLE;
+        else
+            r = set ? set_long(*w, index, value, ansi, error) : get_long(*w, index, error);
+    }
+    if (error) {
+        SetLastError(error);
+        return 0;
+    }
+    return r;
+}
+
+} // namespace
+
+LONG WINAPI GetWindowLongA(HWND hwnd, int index) { return window_long(hwnd, index, false, 0, true); }
+LONG WINAPI GetWindowLongW(HWND hwnd, int index) { return window_long(hwnd, index, false, 0, false); }
+LONG WINAPI SetWindowLongA(HWND hwnd, int index, LONG value) { return window_long(hwnd, index, true, value, true); }
+LONG WINAPI SetWindowLongW(HWND hwnd, int index, LONG value) { return window_long(hwnd, index, true, value, false); }

@@ -1,0 +1,35 @@
+/* Window objects: made and freed under the lock, found through the handle
+   table. */
+#include "window/window.h"
+
+#include "class/class.h"
+#include "object/object.h"
+
+wm::Window *wm::find_window(HWND handle)
+{
+    return (Window *)find_handle(handle, Kind::window);
+}
+
+wm::Window *wm::new_window(Class *cls)
+{
+    Window *w = new Window{};
+    w->handle = (HWND)add_handle(Kind::window, w);
+    if (!w->handle) {
+        delete w;
+        return nullptr;
+    }
+    w->cls = cls;
+    w->proc = cls->proc;
+    w->proc_ansi = cls->proc_ansi;
+    w->extra.assign(cls->window_extra, 0);
+    cls->windows++;
+    return w;
+}
+
+void wm::delete_window(Window *w)
+{
+    unlink_window(w);
+    remove_handle(w->handle);
+    w->cls->windows--;
+    delete w;
+}

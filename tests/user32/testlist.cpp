@@ -1,0 +1,15 @@
+/* The tests of user32_tests, in byte order of name. */
+#include "harness.h"
+
+void entry_class(void);
+void entry_generated(void);
+void entry_resource(void);
+void entry_wsprintf(void);
+
+const harness_test_entry test_table[] = {
+    {"class", entry_class},
+    {"generated", entry_generated},
+    {"resource", entry_resource},
+    {"wsprintf", entry_wsprintf},
+    {nullptr, nullptr},
+};

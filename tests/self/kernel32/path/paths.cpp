@@ -96,7 +96,7 @@ static void check_aliases(const std::vector<std::string> &aliases)
     }
 }
 
-static void entry_assign(void)
+void entry_assign(void)
 {
     ok(CreateDirectoryA(dir, NULL), "cannot create %s: %lu\n", dir, GetLastError());
     for (int i = 0; i < 6; i++)
@@ -119,7 +119,7 @@ static void entry_assign(void)
     CloseHandle(h);
 }
 
-static void entry_agree(void)
+void entry_agree(void)
 {
     std::string text = read_through(record), now;
     for (int i = 0; i < count; i++)
@@ -169,7 +169,7 @@ static void check_unreachable(const char *path)
     ok(!GetShortPathNameA(path, buf, sizeof buf), "GetShortPathNameA(%s) gave '%s'\n", path, buf);
 }
 
-static void entry_confine(void)
+void entry_confine(void)
 {
     std::string root = host_root();
     assert(!root.empty() && root[0] == '/');
@@ -244,7 +244,7 @@ static const struct {
     {"wild*card?.x", "C:\\work\\full\\sub\\wild*card?.x", "wild*card?.x"},
 };
 
-static void entry_fullpath(void)
+void entry_fullpath(void)
 {
     char buf[MAX_PATH], cwd[MAX_PATH];
     WCHAR wbuf[MAX_PATH];
@@ -283,11 +283,3 @@ static void entry_fullpath(void)
     }
     SetCurrentDirectoryA(cwd);
 }
-
-const harness_test_entry test_table[] = {
-    {"agree", entry_agree},
-    {"assign", entry_assign},
-    {"confine", entry_confine},
-    {"fullpath", entry_fullpath},
-    {nullptr, nullptr},
-};

@@ -32,7 +32,7 @@ static int run_again(const char *test)
 
 /* A setting is the user's until asked for without override; it outlasts
    the process, and a rejected call changes nothing. */
-static void entry_settings(void)
+void entry_settings(void)
 {
     WCHAR buf[32];
     int ret;
@@ -75,7 +75,7 @@ static void entry_settings(void)
     ok(run_again("settings_seen") == 0, "a new process does not see the setting\n");
 }
 
-static void entry_settings_seen(void)
+void entry_settings_seen(void)
 {
     WCHAR buf[32];
     GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, buf, 32);
@@ -83,7 +83,7 @@ static void entry_settings_seen(void)
 }
 
 /* What other libraries read of the installed languages. */
-static void entry_info(void)
+void entry_info(void)
 {
     static const struct {
         LCID lcid;
@@ -122,7 +122,7 @@ static const WCHAR *const ascending[] = {
     u"st",   u"\u03b1", /* Greek after Latin */
 };
 
-static void entry_collation(void)
+void entry_collation(void)
 {
     unsigned i, n = sizeof ascending / sizeof *ascending;
     int ret;
@@ -161,7 +161,7 @@ static void entry_collation(void)
 }
 
 /* Composition undoes decomposition for every letter of Latin-1. */
-static void entry_composition(void)
+void entry_composition(void)
 {
     WCHAR one[2], parts[8], back[8];
     int n, m;
@@ -179,12 +179,3 @@ static void entry_composition(void)
     n = FoldStringW(MAP_COMPOSITE, u"\u00e9\u00e9", -1, back, 3);
     ok(!n && GetLastError() == ERROR_INSUFFICIENT_BUFFER, "short buffer: %d, %ld\n", n, GetLastError());
 }
-
-const harness_test_entry test_table[] = {
-    {"collation", entry_collation},
-    {"composition", entry_composition},
-    {"info", entry_info},
-    {"settings", entry_settings},
-    {"settings_seen", entry_settings_seen},
-    {nullptr, nullptr},
-};

@@ -127,6 +127,16 @@ static void test_missing_pointers(void)
     ok(name[0] == u'x', "a short buffer was written\n");
     ok(waveOutMessage(h, 0x7777, 0, 0) == MMSYSERR_NOTSUPPORTED, "unknown message\n");
     ok(waveOutClose(h) == MMSYSERR_NOERROR, "close failed\n");
+
+    HWAVEIN in = NULL;
+    ok(waveInOpen(&in, 0, NULL, 0, 0, CALLBACK_NULL) == MMSYSERR_INVALPARAM, "input open without a format\n");
+    ok(waveInOpen(&in, 0, &f, 0, 0, CALLBACK_NULL) == MMSYSERR_NOERROR, "input open failed\n");
+    ok(waveInPrepareHeader(in, NULL, sizeof hdr) == MMSYSERR_INVALPARAM, "input prepare of no header\n");
+    ok(waveInUnprepareHeader(in, &hdr, sizeof hdr - 1) == MMSYSERR_INVALPARAM, "input unprepare, short header\n");
+    ok(waveInAddBuffer(in, NULL, sizeof hdr) == MMSYSERR_INVALPARAM, "add of no header\n");
+    ok(waveInAddBuffer(in, &hdr, sizeof hdr) == WAVERR_UNPREPARED, "add of an unprepared header\n");
+    ok(waveInMessage(in, DRV_QUERYDEVICEINTERFACESIZE, 0, 0) == MMSYSERR_INVALPARAM, "input size into nothing\n");
+    ok(waveInClose(in) == MMSYSERR_NOERROR, "input close failed\n");
 }
 
 /* A record shorter than the whole gets its first bytes only. */

@@ -28,6 +28,13 @@ static void test_refused(void)
     wc.cbWndExtra = -1;
     ok(!RegisterClassA(&wc), "negative extra bytes were registered\n");
 
+    SetLastError(0);
+    ok(!RegisterClassA(NULL) && !RegisterClassExW(NULL) && GetLastError() == ERROR_INVALID_PARAMETER,
+       "no class structure: %lu\n", GetLastError());
+    SetLastError(0);
+    ok(!GetClassInfoA(NULL, "Static", NULL) && GetLastError() == ERROR_NOACCESS, "no structure to fill: %lu\n",
+       GetLastError());
+
     WNDCLASSA info;
     SetLastError(0);
     ok(!GetClassInfoA(NULL, "SelfNoSuchClass", &info) && GetLastError() == ERROR_CLASS_DOES_NOT_EXIST,

@@ -1,6 +1,8 @@
 /* Runs one test of one program as a suite case: a fresh machine root, a
    working directory inside it and a time limit; then judges the summary
-   line against the recorded check count and the expectations file. */
+   line against the recorded check count and the expectations file.  Given
+   several tests, it runs them one after another in the same machine, each
+   judged the same way, so that a later test sees what an earlier one left. */
 #include <errno.h>
 #include <fcntl.h>
 #include <ftw.h>
@@ -23,7 +25,8 @@
 namespace {
 
 struct Options {
-    std::string program, name, test, expectations, work;
+    std::string program, name, expectations, work;
+    std::vector<std::string> tests;
     long min_checks = 0;
     long max_checks = -1; /* none */
     int timeout = 600;
@@ -37,7 +40,7 @@ struct Expectation {
 
 [[noreturn]] void usage()
 {
-    fprintf(stderr, "usage: run_case --program PATH --name NAME --test TEST --min-checks N "
+    fprintf(stderr, "usage: run_case --program PATH --name NAME --test TEST [--test TEST...] --min-checks N "
                     "[--max-checks N] --expectations FILE --work DIR [--timeout SEC] [-- ARGS...]\n");
     exit(2);
 }
@@ -57,7 +60,7 @@ Options parse(int argc, char **argv)
         std::string v = argv[++i];
         if (a == "--program") o.program = v;
         else if (a == "--name") o.name = v;
-        else if (a == "--test") o.test = v;
+        else if (a == "--test") o.tests.push_back(v);
         else if (a == "--expectations") o.expectations = v;
         else if (a == "--work") o.work = v;
         else if (a == "--min-checks") o.min_checks = atol(v.c_str());
@@ -65,13 +68,13 @@ Options parse(int argc, char **argv)
         else if (a == "--timeout") o.timeout = atoi(v.c_str());
         else usage();
     }
-    if (o.program.empty() || o.name.empty() || o.test.empty() || o.work.empty())
+    if (o.program.empty() || o.name.empty() || o.tests.empty() || o.work.empty())
         usage();
     return o;
 }
 
 /* Lines "program test failures reason..."; '#' starts a comment. */
-Expectation expectation_for(const Options &o)
+Expectation expectation_for(const Options &o, const std::string &test)
 {
     Expectation e;
     std::ifstream in(o.expectations);
@@ -80,11 +83,11 @@ Expectation expectation_for(const Options &o)
         if (line.empty() || line[0] == '#')
             continue;
         std::istringstream s(line);
-        std::string program, test;
+        std::string program, name;
         long failures;
-        if (!(s >> program >> test >> failures))
+        if (!(s >> program >> name >> failures))
             continue;
-        if (program == o.name && test == o.test) {
+        if (program == o.name && name == test) {
             e.failures = failures;
             std::getline(s, e.reason);
         }
@@ -112,29 +115,24 @@ double now()
     return ts.tv_sec + ts.tv_nsec / 1e9;
 }
 
-} // namespace
+/* One run of a test and what it showed. */
+struct Run {
+    std::string output;
+    bool timed_out = false;
+    int status = 0;
+    double seconds = 0;
+};
 
-int main(int argc, char **argv)
+/* Runs the program on one test in the machine, its output captured; the
+   children it leaves behind share its process group and end with it. */
+Run run_test(const Options &o, const std::string &test, const std::string &root, const std::string &cwd)
 {
-    Options o = parse(argc, argv);
-    std::string label = o.name + " " + o.test;
-
-    /* A fresh machine for the case. */
-    make_dirs(o.work + "/machines");
-    std::string machine = o.work + "/machines/" + o.name + "-" + o.test + "-XXXXXX";
-    if (!mkdtemp(machine.data())) {
-        printf("FAIL %s: cannot create a machine directory: %s\n", label.c_str(), strerror(errno));
-        return 1;
-    }
-    std::string root = machine + "/c";
-    std::string cwd = root + "/work";
-    make_dirs(cwd);
-    make_dirs(o.work + "/logs");
-    std::string log_path = o.work + "/logs/" + o.name + "-" + o.test + ".log";
-
+    Run run;
     int out[2];
-    if (pipe(out) != 0)
-        return 1;
+    if (pipe(out) != 0) {
+        run.status = 1 << 8;
+        return run;
+    }
     double start = now();
     pid_t pid = fork();
     if (pid == 0) {
@@ -146,22 +144,21 @@ int main(int argc, char **argv)
         if (chdir(cwd.c_str()) != 0)
             _exit(126);
         setenv("VORQ_MACHINE_ROOT", root.c_str(), 1);
-        std::vector<char *> args{o.program.data(), o.test.data()};
+        std::string name = test;
+        std::vector<char *> args{(char *)o.program.c_str(), name.data()};
         for (auto &a : o.args)
-            args.push_back(a.data());
+            args.push_back((char *)a.c_str());
         args.push_back(nullptr);
         execv(o.program.c_str(), args.data());
         _exit(127);
     }
     close(out[1]);
 
-    std::string output;
-    bool timed_out = false;
     char buf[65536];
     for (;;) {
         double left = o.timeout - (now() - start);
         if (left <= 0) {
-            timed_out = true;
+            run.timed_out = true;
             kill(-pid, SIGKILL);
             break;
         }
@@ -174,97 +171,141 @@ int main(int argc, char **argv)
         ssize_t n = read(out[0], buf, sizeof buf);
         if (n <= 0)
             break;
-        output.append(buf, n);
+        run.output.append(buf, n);
     }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    /* Children the test left behind share its process group. */
+    waitpid(pid, &run.status, 0);
     kill(-pid, SIGKILL);
     close(out[0]);
-    double seconds = now() - start;
-    {
-        std::ofstream log(log_path, std::ios::binary);
-        log << output;
-    }
-    if (!getenv("VORQ_KEEP_MACHINES"))
-        nftw(machine.c_str(), remove_entry, 16, FTW_DEPTH | FTW_PHYS);
+    run.seconds = now() - start;
+    return run;
+}
 
-    /* The summary line, and the failure lines to show when the case fails. */
-    std::regex summary("^" + std::regex_replace(o.test, std::regex(R"([.^$|()\[\]{}*+?\\])"), R"(\$&)") +
-                       R"(: (\d+) tests executed, (\d+) marked as todo, (\d+) failures?\.$)");
-    std::string summary_line;
-    long checks = -1, todo = 0, failures = 0;
+/* The verdict on one run: the summary line, and what is wrong with it if
+   anything. */
+struct Verdict {
+    std::string summary_line, problem;
+    long checks = -1, failures = 0, allowed = 0;
     std::vector<std::string> failure_lines;
-    std::istringstream lines(output);
+};
+
+Verdict judge(const Options &o, const std::string &test, const Run &run)
+{
+    Verdict v;
+    std::regex summary("^" + std::regex_replace(test, std::regex(R"([.^$|()\[\]{}*+?\\])"), R"(\$&)") +
+                       R"(: (\d+) tests executed, (\d+) marked as todo, (\d+) failures?\.$)");
+    std::istringstream lines(run.output);
     std::string line;
     while (std::getline(lines, line)) {
         std::smatch m;
         if (std::regex_match(line, m, summary)) {
-            summary_line = line;
-            checks = atol(m[1].str().c_str());
-            todo = atol(m[2].str().c_str());
-            failures = atol(m[3].str().c_str());
+            v.summary_line = line;
+            v.checks = atol(m[1].str().c_str());
+            v.failures = atol(m[3].str().c_str());
         } else if (line.find(": Test failed") != std::string::npos ||
                    line.find(": Test succeeded inside todo block") != std::string::npos) {
-            failure_lines.push_back(line);
+            v.failure_lines.push_back(line);
         }
     }
-    (void)todo;
-    Expectation e = expectation_for(o);
+    Expectation e = expectation_for(o, test);
+    v.allowed = e.failures;
 
-    std::string problem;
-    if (timed_out)
-        problem = "timed out after " + std::to_string(o.timeout) + " s";
+    int status = run.status;
+    if (run.timed_out)
+        v.problem = "timed out after " + std::to_string(o.timeout) + " s";
     else if (WIFSIGNALED(status))
-        problem = std::string("killed by signal ") + strsignal(WTERMSIG(status));
-    else if (checks < 0)
-        problem = "no summary line (exit status " + std::to_string(WEXITSTATUS(status)) + ")";
-    else if (WEXITSTATUS(status) != (failures > 255 ? 255 : failures))
-        problem = "exit status " + std::to_string(WEXITSTATUS(status)) + " does not match the summary";
-    else if (checks < o.min_checks)
-        problem = "only " + std::to_string(checks) + " checks, at least " + std::to_string(o.min_checks) + " expected";
-    else if (o.max_checks >= 0 && checks > o.max_checks)
-        problem = std::to_string(checks) + " checks, at most " + std::to_string(o.max_checks) + " expected";
-    else if (failures > e.failures)
-        problem = std::to_string(failures) + " failures, " + std::to_string(e.failures) + " allowed";
+        v.problem = std::string("killed by signal ") + strsignal(WTERMSIG(status));
+    else if (v.checks < 0)
+        v.problem = "no summary line (exit status " + std::to_string(WEXITSTATUS(status)) + ")";
+    else if (WEXITSTATUS(status) != (v.failures > 255 ? 255 : v.failures))
+        v.problem = "exit status " + std::to_string(WEXITSTATUS(status)) + " does not match the summary";
+    else if (v.checks < o.min_checks)
+        v.problem = "only " + std::to_string(v.checks) + " checks, at least " + std::to_string(o.min_checks) +
+                    " expected";
+    else if (o.max_checks >= 0 && v.checks > o.max_checks)
+        v.problem = std::to_string(v.checks) + " checks, at most " + std::to_string(o.max_checks) + " expected";
+    else if (v.failures > e.failures)
+        v.problem = std::to_string(v.failures) + " failures, " + std::to_string(e.failures) + " allowed";
+    return v;
+}
 
-    /* The verdict goes to standard output and to a result file that the
-       suite command lists at the end. */
-    make_dirs(o.work + "/results");
-    FILE *result = fopen((o.work + "/results/" + o.name + "-" + o.test + ".txt").c_str(), "w");
-    std::string verdict;
-    char text[1024];
-    if (!problem.empty())
-        snprintf(text, sizeof text, "FAIL %s: %s (%ld checks, %ld failures, %.1f s; log %s)", label.c_str(),
-                 problem.c_str(), checks < 0 ? 0 : checks, failures, seconds, log_path.c_str());
-    else
-        snprintf(text, sizeof text, "PASS %s: %ld checks, %ld failures (%ld allowed), %.1f s", label.c_str(), checks,
-                 failures, e.failures, seconds);
-    verdict = text;
-    if (result) {
-        fprintf(result, "%s\n%s\n", summary_line.empty() ? "(no summary line)" : summary_line.c_str(), verdict.c_str());
-        fclose(result);
-    }
-    if (!summary_line.empty())
-        printf("%s\n", summary_line.c_str());
-    printf("%s\n", verdict.c_str());
-    if (!problem.empty()) {
-        size_t shown = 0;
-        for (auto &f : failure_lines) {
-            if (shown++ == 20) {
-                printf("  ... %zu more\n", failure_lines.size() - 20);
-                break;
-            }
-            printf("  %s\n", f.c_str());
-        }
-        if (checks < 0) {
-            /* Show how the output ended. */
-            size_t from = output.size() > 2000 ? output.size() - 2000 : 0;
-            printf("--- end of output ---\n%s\n", output.substr(from).c_str());
-        }
+std::string joined(const std::vector<std::string> &parts, const char *sep)
+{
+    std::string s;
+    for (auto &p : parts)
+        s += (s.empty() ? "" : sep) + p;
+    return s;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    Options o = parse(argc, argv);
+    std::string tests = joined(o.tests, "+");
+    std::string file_key = o.name + "-" + tests;
+
+    /* A fresh machine for the case. */
+    make_dirs(o.work + "/machines");
+    std::string machine = o.work + "/machines/" + file_key + "-XXXXXX";
+    if (!mkdtemp(machine.data())) {
+        printf("FAIL %s %s: cannot create a machine directory: %s\n", o.name.c_str(), joined(o.tests, " ").c_str(),
+               strerror(errno));
         return 1;
     }
-    if (failures < e.failures)
-        printf("NOTE %s: fewer failures than the expectations file allows; tighten it\n", label.c_str());
-    return 0;
+    std::string root = machine + "/c";
+    std::string cwd = root + "/work";
+    make_dirs(cwd);
+    make_dirs(o.work + "/logs");
+    make_dirs(o.work + "/results");
+    std::string log_path = o.work + "/logs/" + file_key + ".log";
+    std::ofstream log(log_path, std::ios::binary);
+    FILE *result = fopen((o.work + "/results/" + file_key + ".txt").c_str(), "w");
+
+    bool failed = false;
+    for (const std::string &test : o.tests) {
+        Run run = run_test(o, test, root, cwd);
+        log << run.output;
+        Verdict v = judge(o, test, run);
+        std::string label = o.name + " " + test;
+
+        /* The verdict goes to standard output and to a result file that
+           the suite command lists at the end. */
+        char text[1024];
+        if (!v.problem.empty())
+            snprintf(text, sizeof text, "FAIL %s: %s (%ld checks, %ld failures, %.1f s; log %s)", label.c_str(),
+                     v.problem.c_str(), v.checks < 0 ? 0 : v.checks, v.failures, run.seconds, log_path.c_str());
+        else
+            snprintf(text, sizeof text, "PASS %s: %ld checks, %ld failures (%ld allowed), %.1f s", label.c_str(),
+                     v.checks, v.failures, v.allowed, run.seconds);
+        if (result)
+            fprintf(result, "%s\n%s\n", v.summary_line.empty() ? "(no summary line)" : v.summary_line.c_str(), text);
+        if (!v.summary_line.empty())
+            printf("%s\n", v.summary_line.c_str());
+        printf("%s\n", text);
+        if (!v.problem.empty()) {
+            failed = true;
+            size_t shown = 0;
+            for (auto &f : v.failure_lines) {
+                if (shown++ == 20) {
+                    printf("  ... %zu more\n", v.failure_lines.size() - 20);
+                    break;
+                }
+                printf("  %s\n", f.c_str());
+            }
+            if (v.checks < 0) {
+                /* Show how the output ended. */
+                size_t from = run.output.size() > 2000 ? run.output.size() - 2000 : 0;
+                printf("--- end of output ---\n%s\n", run.output.substr(from).c_str());
+            }
+            break; /* the tests after it would run in a machine it left unfinished */
+        }
+        if (v.failures < v.allowed)
+            printf("NOTE %s: fewer failures than the expectations file allows; tighten it\n", label.c_str());
+    }
+    if (result)
+        fclose(result);
+    log.close();
+    if (!getenv("VORQ_KEEP_MACHINES"))
+        nftw(machine.c_str(), remove_entry, 16, FTW_DEPTH | FTW_PHYS);
+    return failed ? 1 : 0;
 }

@@ -1,0 +1,49 @@
+/* The text conversions: code page 1252 both ways, and UTF-8 with its
+   invalid sequences. */
+#include "base/text.h"
+
+#include <string.h>
+
+#include "harness.h"
+
+void entry_text(void)
+{
+    /* Every byte maps, and back; the five bytes 1252 leaves unassigned map
+       to the C1 control of the same value. */
+    int bad = 0;
+    for (int b = 1; b < 256; b++) {
+        std::string s(1, (char)b);
+        if (base::wide_to_ansi(base::ansi_to_wide(s)) != s)
+            bad++;
+    }
+    ok(bad == 0, "%d bytes do not come back\n", bad);
+    ok(base::ansi_to_wide("\x80\x81\x9f") == u"\u20ac\u0081\u0178", "the high bytes\n");
+    ok(base::wide_to_ansi(u"\u4e00\u00e9") == "?\xe9", "a character 1252 lacks\n");
+
+    static const struct {
+        const char *utf8;
+        const char16_t *wide;
+        bool valid;
+    } utf8[] = {
+        {"a\xc3\xa9\xe2\x82\xac", u"a\u00e9\u20ac", true},
+        {"\xf0\x9f\x98\x80", u"\U0001f600", true},   /* a surrogate pair */
+        /* A whole sequence whose value is not allowed is one character. */
+        {"\xc0\xaf", u"\ufffd", false},             /* overlong */
+        {"\xed\xa0\x80", u"\ufffd", false},         /* an encoded surrogate */
+        {"a\xe2\x82", u"a\ufffd\ufffd", false},        /* cut short */
+        {"\xff", u"\ufffd", false},
+    };
+    for (auto &u : utf8) {
+        base::wstring w = base::utf8_to_wide(u.utf8), strict;
+        ok(w == u.wide, "\"%s\": %zu units\n", u.utf8, w.size());
+        ok(base::utf8_to_wide_strict(u.utf8, strict) == u.valid, "\"%s\": strict\n", u.utf8);
+        if (u.valid)
+            ok(base::wide_to_utf8(w) == u.utf8, "\"%s\" back\n", u.utf8);
+    }
+
+    base::AnsiArg none(nullptr), some("x");
+    ok(none.get() == nullptr && some.get() && some.get()[0] == 'x' && !some.get()[1], "AnsiArg\n");
+    ok(base::text_length(u"abc\0d", -1) == 3 && base::text_length("abc\0d", 5) == 3 &&
+           base::text_length("abcd", 2) == 2,
+       "text_length\n");
+}

@@ -1,0 +1,65 @@
+/* The tests of self_kernel32, in byte order of name. */
+#include "harness.h"
+
+void entry_agree(void);
+void entry_assign(void);
+void entry_calendar(void);
+void entry_collation(void);
+void entry_comm(void);
+void entry_composition(void);
+void entry_computer_name(void);
+void entry_confine(void);
+void entry_directory(void);
+void entry_drive(void);
+void entry_exit(void);
+void entry_exports(void);
+void entry_files(void);
+void entry_format(void);
+void entry_fullpath(void);
+void entry_info(void);
+void entry_layer(void);
+void entry_mailslot(void);
+void entry_memory(void);
+void entry_notify(void);
+void entry_pipe(void);
+void entry_profile(void);
+void entry_screen(void);
+void entry_settings(void);
+void entry_settings_seen(void);
+void entry_spawn(void);
+void entry_suspend(void);
+void entry_wait(void);
+void entry_zone(void);
+
+const harness_test_entry test_table[] = {
+    {"agree", entry_agree},
+    {"assign", entry_assign},
+    {"calendar", entry_calendar},
+    {"collation", entry_collation},
+    {"comm", entry_comm},
+    {"composition", entry_composition},
+    {"computer_name", entry_computer_name},
+    {"confine", entry_confine},
+    {"directory", entry_directory},
+    {"drive", entry_drive},
+    {"exit", entry_exit},
+    {"exports", entry_exports},
+    {"files", entry_files},
+    {"format", entry_format},
+    {"fullpath", entry_fullpath},
+    {"info", entry_info},
+    {"layer", entry_layer},
+    {"mailslot", entry_mailslot},
+    {"memory", entry_memory},
+    {"notify", entry_notify},
+    {"pipe", entry_pipe},
+    {"profile", entry_profile},
+    {"screen", entry_screen},
+    {"settings", entry_settings},
+    {"settings_seen", entry_settings_seen},
+    {"spawn", entry_spawn},
+    {"suspend", entry_suspend},
+    {"wait", entry_wait},
+    {"zone", entry_zone},
+    {nullptr, nullptr},
+};

@@ -1,0 +1,15 @@
+/* The tests of self_comctl32. */
+#include "harness.h"
+
+void entry_dpa(void);
+void entry_imagelist(void);
+void entry_init(void);
+void entry_ordinal(void);
+
+const harness_test_entry test_table[] = {
+    {"dpa", entry_dpa},
+    {"imagelist", entry_imagelist},
+    {"init", entry_init},
+    {"ordinal", entry_ordinal},
+    {nullptr, nullptr},
+};

@@ -6,6 +6,7 @@ void entry_handles(void);
 void entry_registry(void);
 void entry_reuse(void);
 void entry_strings(void);
+void entry_style(void);
 void entry_threads(void);
 void entry_translate(void);
 void entry_wsprintf(void);
@@ -16,6 +17,7 @@ const harness_test_entry test_table[] = {
     {"registry", entry_registry},
     {"reuse", entry_reuse},
     {"strings", entry_strings},
+    {"style", entry_style},
     {"threads", entry_threads},
     {"translate", entry_translate},
     {"wsprintf", entry_wsprintf},

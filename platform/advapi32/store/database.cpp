@@ -101,6 +101,19 @@ int make_standard_keys(sqlite3 *db)
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
+/* Switching a new file to WAL takes a lock that SQLite does not wait for
+   through the busy handler, so two processes opening a new store at once
+   would see the other's lock as a failure: wait for it here, as long as
+   the busy timeout allows. */
+int enter_wal(sqlite3 *db)
+{
+    int rc;
+    for (int waited = 0; (rc = exec(db, "PRAGMA journal_mode = WAL")) == SQLITE_BUSY && waited < busy_timeout_ms;
+         waited += 5)
+        sqlite3_sleep(5);
+    return rc;
+}
+
 int prepare(sqlite3 *db)
 {
     int rc;
@@ -108,7 +121,7 @@ int prepare(sqlite3 *db)
     /* synchronous=NORMAL under WAL: a commit survives the death of its
        process at any moment; only a crash of the host may lose the last
        ones, never the file's integrity. */
-    if ((rc = exec(db, "PRAGMA journal_mode = WAL")) != SQLITE_OK ||
+    if ((rc = enter_wal(db)) != SQLITE_OK ||
         (rc = exec(db, "PRAGMA synchronous = NORMAL")) != SQLITE_OK ||
         (rc = exec(db, "PRAGMA foreign_keys = ON")) != SQLITE_OK)
         return rc;

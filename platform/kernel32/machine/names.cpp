@@ -30,9 +30,11 @@ std::u16string host_login()
     return u"User";
 }
 
-/* A NetBIOS computer name: upper case, at most 15 characters. */
+/* A NetBIOS computer name: the first label of a host name, upper case, at
+   most 15 characters. */
 std::u16string netbios_form(std::u16string name)
 {
+    name = name.substr(0, name.find(u'.'));
     if (name.size() > MAX_COMPUTERNAME_LENGTH)
         name.resize(MAX_COMPUTERNAME_LENGTH);
     for (auto &c : name)
@@ -45,9 +47,7 @@ std::u16string host_computer()
     char host[256] = {};
     if (gethostname(host, sizeof host - 1) != 0)
         host[0] = 0;
-    if (char *dot = strchr(host, '.'))
-        *dot = 0;
-    return host[0] ? base::utf8_to_wide(host) : u"WORKSTATION";
+    return base::utf8_to_wide(host);
 }
 
 const char *setting(const char *name)
@@ -97,7 +97,8 @@ const std::u16string &layer::computer_name()
 {
     static const std::u16string name = [] {
         const char *s = setting("VORQ_COMPUTER_NAME");
-        return netbios_form(s ? base::utf8_to_wide(s) : host_computer());
+        std::u16string n = netbios_form(s ? base::utf8_to_wide(s) : host_computer());
+    return n.empty() ? std::u16string(u"WORKSTATION") : n;
     }();
     return name;
 }

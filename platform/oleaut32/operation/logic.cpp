@@ -57,17 +57,12 @@ bool fits(LONG64 x, VARTYPE vt)
     return true;
 }
 
-template <class Op> HRESULT combine(LPVARIANT left, LPVARIANT right, LPVARIANT result, Op op)
+/* The result of two operands whose types have passed the operand test.  Out
+   of line, so that the refusal of a type, the commonest outcome of a sweep,
+   takes no global address (a call in position-independent code). */
+template <class Op> [[gnu::noinline]] HRESULT combine_values(LPVARIANT left, LPVARIANT right, LPVARIANT result, Op op)
 {
-    if (!left || !right || !result)
-        return E_INVALIDARG;
-    VARTYPE l = left->vt, r = right->vt;
-    HRESULT hr = oa::check_operand(l);
-    if (SUCCEEDED(hr))
-        hr = oa::check_operand(r);
-    if (FAILED(hr))
-        return hr;
-    VARTYPE vt = result_type(l, r);
+    VARTYPE vt = result_type(left->vt, right->vt);
     if (vt == VT_EMPTY)
         return DISP_E_TYPEMISMATCH;
     if (vt == VT_NULL) {
@@ -75,12 +70,25 @@ template <class Op> HRESULT combine(LPVARIANT left, LPVARIANT right, LPVARIANT r
         return S_OK;
     }
     LONG64 a, b;
+    HRESULT hr;
     if (FAILED(hr = oa::operand_i8(left, &a)) || FAILED(hr = oa::operand_i8(right, &b)))
         return hr;
     if (!fits(a, vt) || !fits(b, vt))
         return DISP_E_OVERFLOW;
     oa::set_integer(result, vt, op(a, b));
     return S_OK;
+}
+
+template <class Op> HRESULT combine(LPVARIANT left, LPVARIANT right, LPVARIANT result, Op op)
+{
+    if (!left || !right || !result)
+        return E_INVALIDARG;
+    HRESULT hr = oa::check_operand(left->vt);
+    if (SUCCEEDED(hr))
+        hr = oa::check_operand(right->vt);
+    if (FAILED(hr))
+        return hr;
+    return combine_values(left, right, result, op);
 }
 
 } // namespace

@@ -24,11 +24,12 @@
 
 namespace {
 
-/* Where an overlapped window with CW_USEDEFAULT goes, and its size. */
+/* Where an overlapped window with CW_USEDEFAULT goes. */
 constexpr POINT default_position = {24, 24};
 
 /* CW_USEDEFAULT: an overlapped window gets a default position (y is then
-   ignored) and size (cy too); a child or popup gets 0 for both. */
+   ignored) and a default size of three quarters of the screen (cy is then
+   ignored); a child or popup gets 0 for both. */
 void apply_defaults(CREATESTRUCTW &cs)
 {
     bool overlapped = !(cs.style & (WS_CHILD | WS_POPUP));

@@ -34,3 +34,6 @@ LRESULT wm::send_message(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, bool ansi)
         return 0;
     return call_procedure(proc, proc_ansi, hwnd, msg, wp, lp, ansi);
 }
+
+LRESULT WINAPI SendMessageA(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) { return wm::send_message(hwnd, msg, wp, lp, true); }
+LRESULT WINAPI SendMessageW(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) { return wm::send_message(hwnd, msg, wp, lp, false); }

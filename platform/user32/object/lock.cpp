@@ -16,4 +16,5 @@ wm::Lock::Lock()
         start();
     }
 }
+
 wm::Lock::~Lock() { wm_lock.unlock(); }

@@ -8,13 +8,10 @@
 
 namespace {
 constexpr SIZE screen = {1024, 768};
+wm::Window *top;
 }
 
 SIZE wm::screen_size() { return screen; }
-
-namespace {
-wm::Window *top;
-}
 
 void wm::start()
 {

@@ -1,6 +1,7 @@
-/* GetWindowLong and SetWindowLong: the extra bytes from offset 0 and the
-   GWL_ values.  Setting a value sends no message here; the desktop's style
-   never changes. */
+/* The window's long values: the extra bytes from offset 0 and the GWL_
+   values, and GetWindowLong.  Storing a value sends no message here:
+   SetWindowLong, which tells the window of a new style and can change its
+   parent, is an entry of relation/. */
 #include "window/window.h"
 
 #include "object/object.h"
@@ -17,7 +18,9 @@ bool extra_range(const wm::Window &w, int index)
     return index >= 0 && (size_t)index + sizeof(LONG) <= w.extra.size();
 }
 
-LONG get_long(const wm::Window &w, int index, DWORD &error)
+} // namespace
+
+LONG wm::get_window_long(const Window &w, int index, DWORD &error)
 {
     if (index >= 0) {
         if (!extra_range(w, index)) {
@@ -42,11 +45,9 @@ LONG get_long(const wm::Window &w, int index, DWORD &error)
     return 0;
 }
 
-/* GWL_HWNDPARENT changes the window's relations, which SetParent's engine
-   owns; until that exists it is refused as an index this build lacks. */
-LONG set_long(wm::Window &w, int index, LONG value, bool ansi, DWORD &error)
+LONG wm::store_window_long(Window &w, int index, LONG value, bool ansi, DWORD &error)
 {
-    LONG old = get_long(w, index, error);
+    LONG old = get_window_long(w, index, error);
     if (index >= 0) {
         if (extra_range(w, index))
             memcpy(&w.extra[index], &value, sizeof value);
@@ -59,11 +60,7 @@ LONG set_long(wm::Window &w, int index, LONG value, bool ansi, DWORD &error)
         break;
     case GWL_HINSTANCE: w.instance = (HINSTANCE)(LONG_PTR)value; break;
     case GWL_ID: w.id = (UINT_PTR)value; break;
-    case GWL_STYLE:
-        if (&w == wm::desktop())
-            return 0;
-        w.style = value;
-        break;
+    case GWL_STYLE: w.style = value; break;
     case GWL_EXSTYLE: w.ex_style = value; break;
     case GWL_USERDATA: w.user_data = value; break;
     default: error = ERROR_INVALID_INDEX; return 0;
@@ -71,7 +68,9 @@ LONG set_long(wm::Window &w, int index, LONG value, bool ansi, DWORD &error)
     return old;
 }
 
-LONG window_long(HWND hwnd, int index, bool set, LONG value, bool ansi)
+namespace {
+
+LONG window_long(HWND hwnd, int index)
 {
     DWORD error = 0;
     LONG r = 0;
@@ -81,7 +80,7 @@ LONG window_long(HWND hwnd, int index, bool set, LONG value, bool ansi)
         if (!w)
             error = ERROR_INVALID_WINDOW_HANDLE;
         else
-            r = set ? set_long(*w, index, value, ansi, error) : get_long(*w, index, error);
+            r = wm::get_window_long(*w, index, error);
     }
     if (error) {
         SetLastError(error);
@@ -92,7 +91,6 @@ LONG window_long(HWND hwnd, int index, bool set, LONG value, bool ansi)
 
 } // namespace
 
-LONG WINAPI GetWindowLongA(HWND hwnd, int index) { return window_long(hwnd, index, false, 0, true); }
-LONG WINAPI GetWindowLongW(HWND hwnd, int index) { return window_long(hwnd, index, false, 0, false); }
-LONG WINAPI SetWindowLongA(HWND hwnd, int index, LONG value) { return window_long(hwnd, index, true, value, true); }
-LONG WINAPI SetWindowLongW(HWND hwnd, int index, LONG value) { return window_long(hwnd, index, true, value, false); }
+/* Both widths give the raw procedure: there are no thunks. */
+LONG WINAPI GetWindowLongA(HWND hwnd, int index) { return window_long(hwnd, index); }
+LONG WINAPI GetWindowLongW(HWND hwnd, int index) { return window_long(hwnd, index); }

@@ -33,6 +33,10 @@ struct Window {
     RECT client_rect;
     bool destroying;
     bool size_move_pending;      /* an overlapped window's first WM_SIZE and WM_MOVE wait for its first show */
+    struct {
+        UINT def_id;             /* DM_SETDEFID's id, 0 for none */
+        HWND saved_focus;        /* the control that had the focus when the dialog was deactivated */
+    } dialog;                    /* DefDlgProc's state, there from the window's first message */
 };
 
 /* The live window behind a value, null for any other. */
@@ -62,5 +66,27 @@ void delete_window(Window *w);
    bottom; unlink takes it out. */
 void link_window(Window *w, Window *parent, bool bottom);
 void unlink_window(Window *w);
+/* Whether the window sits where SetWindowPos's insert-after value asks
+   (HWND_TOP, HWND_BOTTOM, HWND_TOPMOST, HWND_NOTOPMOST or a sibling), and
+   moving it there.  A value that names no sibling asks for nothing. */
+bool in_zorder_place(const Window *w, HWND after);
+void move_in_zorder(Window *w, HWND after);
+
+/* Whether a window is a descendant of another (or the window itself). */
+bool is_inside(HWND hwnd, HWND ancestor);
+
+/* WS_VISIBLE on the window and on every parent up to the desktop. */
+bool is_visible(const Window *w);
+
+/* GetParent's answer: the owner of a WS_POPUP window, the parent of a
+   WS_CHILD one, else nothing. */
+HWND parent_or_owner(const Window *w);
+
+/* A value of GetWindowLong and the store of SetWindowLong (the extra bytes
+   from 0 and the GWL_ values but GWL_HWNDPARENT's store), lock held; error
+   is set to the error code of a failure, else left alone; store returns
+   the previous value. */
+LONG get_window_long(const Window &w, int index, DWORD &error);
+LONG store_window_long(Window &w, int index, LONG value, bool ansi, DWORD &error);
 
 } // namespace wm

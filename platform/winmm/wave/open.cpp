@@ -44,7 +44,10 @@ MMRESULT open(Side side, uintptr_t *handle, UINT id, const WAVEFORMATEX *format,
     if (!handle)
         return MMSYSERR_INVALPARAM;
     HANDLE event = (flags & CALLBACK_TYPEMASK) == CALLBACK_EVENT ? (HANDLE)callback : nullptr;
-    *handle = open_stream(side, id == WAVE_MAPPER ? 0 : id, *format, event);
+    uintptr_t h = open_stream(side, id == WAVE_MAPPER ? 0 : id, *format, event);
+    if (!h)
+        return MMSYSERR_NOMEM;
+    *handle = h;
     return MMSYSERR_NOERROR;
 }
 

@@ -7,6 +7,7 @@
 #include <string.h>
 
 #include <map>
+#include <system_error>
 
 namespace wave {
 
@@ -94,7 +95,11 @@ uintptr_t open_stream(Side side, unsigned device, const WAVEFORMATEX &format, HA
     s->device = device;
     s->format = format;
     s->event = event;
-    s->worker = std::thread(run, s.get());
+    try {
+        s->worker = std::thread(run, s.get());
+    } catch (const std::system_error &) {
+        return 0;
+    }
     Table &t = table();
     uintptr_t handle;
     {

@@ -6,6 +6,7 @@
 #include <mmsystem.h>
 
 #include <memory>
+#include <string>
 
 namespace wave {
 
@@ -35,7 +36,8 @@ MMRESULT check_format(const WAVEFORMATEX &format);
 struct Stream;
 
 /* Opens a stream after its arguments were checked: the device plays (or
-   records into) the buffers given to it at the format's rate. */
+   records into) the buffers given to it at the format's rate.  Returns the
+   handle, or 0 when the machine has no thread left for the stream. */
 uintptr_t open_stream(Side side, unsigned device, const WAVEFORMATEX &format, HANDLE event);
 /* The open stream a handle names on that side, or null. */
 std::shared_ptr<Stream> find_stream(Side side, uintptr_t handle);

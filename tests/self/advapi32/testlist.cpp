@@ -12,6 +12,7 @@ void entry_names(void);
 void entry_scribe(void);
 void entry_session(void);
 void entry_session_child(void);
+void entry_user_name(void);
 void entry_writer(void);
 
 const harness_test_entry test_table[] = {
@@ -24,6 +25,7 @@ const harness_test_entry test_table[] = {
     {"scribe", entry_scribe},
     {"session", entry_session},
     {"session_child", entry_session_child},
+    {"user_name", entry_user_name},
     {"writer", entry_writer},
     {nullptr, nullptr},
 };

@@ -7,6 +7,7 @@ void entry_calendar(void);
 void entry_collation(void);
 void entry_comm(void);
 void entry_composition(void);
+void entry_computer_name(void);
 void entry_confine(void);
 void entry_directory(void);
 void entry_drive(void);
@@ -37,6 +38,7 @@ const harness_test_entry test_table[] = {
     {"collation", entry_collation},
     {"comm", entry_comm},
     {"composition", entry_composition},
+    {"computer_name", entry_computer_name},
     {"confine", entry_confine},
     {"directory", entry_directory},
     {"drive", entry_drive},

@@ -13,6 +13,8 @@ void entry_exports(void)
        g++ gives them, and a C name of the layer's own form. */
     static const char *const hidden[] = {
         "_ZN5layer12machine_rootB5cxx11Ev",
+        "_ZN5layer9user_nameB5cxx11Ev",
+        "_ZN5layer13computer_nameB5cxx11Ev",
         "_ZN5layer7startupEPiPPPc",
         "_ZN5layer9host_pathESt17basic_string_viewIDsSt11char_traitsIDsEEbRNSt7__cxx1112basic_stringIcS1_IcESaIcEEE",
         "__vorq_ordinal",

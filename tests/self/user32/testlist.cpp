@@ -1,0 +1,25 @@
+/* The tests of self_user32, in byte order of name. */
+#include "harness.h"
+
+void entry_create(void);
+void entry_handles(void);
+void entry_registry(void);
+void entry_reuse(void);
+void entry_strings(void);
+void entry_style(void);
+void entry_threads(void);
+void entry_translate(void);
+void entry_wsprintf(void);
+
+const harness_test_entry test_table[] = {
+    {"create", entry_create},
+    {"handles", entry_handles},
+    {"registry", entry_registry},
+    {"reuse", entry_reuse},
+    {"strings", entry_strings},
+    {"style", entry_style},
+    {"threads", entry_threads},
+    {"translate", entry_translate},
+    {"wsprintf", entry_wsprintf},
+    {nullptr, nullptr},
+};

@@ -29,7 +29,6 @@ struct Control {
     int width = default_fixed_width;    /* of fixed-width tabs */
     int height = 0;                     /* 0: from the label and the image */
     SIZE padding = {6, 3};              /* around each label and image */
-    SIZE client = {0, 0};
 };
 
 /* The state of each tab window, from WM_NCCREATE to WM_NCDESTROY. */
@@ -41,8 +40,9 @@ void detach(HWND hwnd);
 LRESULT insert_item(Control &c, int index, const TCITEMA *item);
 LRESULT insert_item(Control &c, int index, const TCITEMW *item);
 
-/* TCM_GETITEMRECT: false for an index that names no item. */
-bool item_rect(const Control &c, DWORD style, int index, RECT &rect);
+/* TCM_GETITEMRECT: false for an index that names no item.  Tabs along
+   the bottom stand on the client area's bottom edge. */
+bool item_rect(const Control &c, DWORD style, LONG client_height, int index, RECT &rect);
 /* TCM_ADJUSTRECT: the display area of a window rectangle, or (larger)
    the window rectangle of a display area. */
 void adjust_rect(const Control &c, DWORD style, bool larger, RECT &rect);

@@ -55,7 +55,7 @@ int row_height(const tab::Control &c)
 
 } // namespace
 
-bool tab::item_rect(const Control &c, DWORD style, int index, RECT &rect)
+bool tab::item_rect(const Control &c, DWORD style, LONG client_height, int index, RECT &rect)
 {
     if (index < 0 || (size_t)index >= c.items.size())
         return false;
@@ -66,7 +66,7 @@ bool tab::item_rect(const Control &c, DWORD style, int index, RECT &rect)
     for (int i = 0; i < index; i++)
         x += item_width(c, style, c.items[i]) + gap;
     int height = row_height(c);
-    int y = (style & TCS_BOTTOM) ? c.client.cy - inset - height : inset;
+    int y = (style & TCS_BOTTOM) ? client_height - inset - height : inset;
     rect = {x, y, x + item_width(c, style, c.items[index]), y + height};
     return true;
 }

@@ -7,6 +7,18 @@ namespace {
 
 DWORD style_of(HWND hwnd) { return (DWORD)GetWindowLongW(hwnd, GWL_STYLE); }
 
+LONG client_height(HWND hwnd)
+{
+    RECT client = {};
+    GetClientRect(hwnd, &client);
+    return client.bottom;
+}
+
+bool item_rect(HWND hwnd, const tab::Control &c, int index, RECT *rect)
+{
+    return rect && tab::item_rect(c, style_of(hwnd), client_height(hwnd), index, *rect);
+}
+
 LRESULT control_message(HWND hwnd, tab::Control &c, UINT msg, WPARAM wp, LPARAM lp)
 {
     switch (msg) {
@@ -19,7 +31,7 @@ LRESULT control_message(HWND hwnd, tab::Control &c, UINT msg, WPARAM wp, LPARAM 
     case TCM_GETITEMCOUNT: return (LRESULT)c.items.size();
     case TCM_INSERTITEMA: return tab::insert_item(c, (int)wp, (const TCITEMA *)lp);
     case TCM_INSERTITEMW: return tab::insert_item(c, (int)wp, (const TCITEMW *)lp);
-    case TCM_GETITEMRECT: return lp && tab::item_rect(c, style_of(hwnd), (int)wp, *(RECT *)lp);
+    case TCM_GETITEMRECT: return item_rect(hwnd, c, (int)wp, (RECT *)lp);
     case TCM_ADJUSTRECT:
         if (lp)
             tab::adjust_rect(c, style_of(hwnd), wp != 0, *(RECT *)lp);
@@ -37,16 +49,11 @@ LRESULT CALLBACK tab_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
     tab::Control *c = tab::find(hwnd);
     if (!c)
         return DefWindowProcW(hwnd, msg, wp, lp);
-    switch (msg) {
-    case WM_CREATE:
-        if (lp)
-            c->client = {((const CREATESTRUCTW *)lp)->cx, ((const CREATESTRUCTW *)lp)->cy};
-        return 0;
-    case WM_SIZE: c->client = {LOWORD(lp), HIWORD(lp)}; return 0;
-    case WM_NCDESTROY: tab::detach(hwnd); break;
-    default: return control_message(hwnd, *c, msg, wp, lp);
+    if (msg == WM_NCDESTROY) {
+        tab::detach(hwnd);
+        return DefWindowProcW(hwnd, msg, wp, lp);
     }
-    return DefWindowProcW(hwnd, msg, wp, lp);
+    return control_message(hwnd, *c, msg, wp, lp);
 }
 
 } // namespace

@@ -219,21 +219,19 @@ HMODULE WINAPI GetModuleHandleW(LPCWSTR name)
 
 FARPROC WINAPI GetProcAddress(HMODULE h, LPCSTR name)
 {
-    void *dl;
     {
         std::lock_guard g(modules_lock);
         init_program();
-        Module *m = find_by_base(h ? h : modules[0].base);
-        if (!m) {
+        if (!find_by_base(h ? h : modules[0].base)) {
             SetLastError(ERROR_MOD_NOT_FOUND);
             return nullptr;
         }
-        dl = m->dl;
     }
     if (IS_INTRESOURCE(name)) {
-        /* Libraries that export by ordinal publish a table of their own. */
+        /* Libraries that export by ordinal publish a table of their own
+           (the module's own: not one of a library it links). */
         typedef FARPROC (*ordinal_lookup)(WORD);
-        auto lookup = (ordinal_lookup)dlsym(dl, "__vorq_ordinal");
+        auto lookup = (ordinal_lookup)k32::module_symbol(h, "__vorq_ordinal");
         FARPROC f = lookup ? lookup(LOWORD(name)) : nullptr;
         if (!f)
             SetLastError(ERROR_PROC_NOT_FOUND);

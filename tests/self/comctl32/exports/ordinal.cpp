@@ -29,4 +29,10 @@ void entry_ordinal(void)
            "ordinal %u: error %lu\n", number, GetLastError());
     }
     ok(!GetProcAddress(module, "__vorq_ordinal"), "the loader's table is an export\n");
+
+    /* Other modules do not have comctl32's numbers, not even the program
+       that links it or a library that it links. */
+    HMODULE others[] = {GetModuleHandleA(NULL), GetModuleHandleA("user32.dll"), GetModuleHandleA("kernel32.dll")};
+    for (HMODULE other : others)
+        ok(other && !GetProcAddress(other, (LPCSTR)328), "module %p has ordinal 328\n", other);
 }

@@ -3,13 +3,17 @@
 
 void entry_class(void);
 void entry_generated(void);
+void entry_msg(void);
 void entry_resource(void);
+void entry_win(void);
 void entry_wsprintf(void);
 
 const harness_test_entry test_table[] = {
     {"class", entry_class},
     {"generated", entry_generated},
+    {"msg", entry_msg},
     {"resource", entry_resource},
+    {"win", entry_win},
     {"wsprintf", entry_wsprintf},
     {nullptr, nullptr},
 };

@@ -232,6 +232,19 @@ void k32::thread_checkpoint(std::unique_lock<std::mutex> &lock)
     }
 }
 
+bool k32::wait_block(std::unique_lock<std::mutex> &lock, clock::time_point deadline, bool infinite)
+{
+    thread_checkpoint(lock);
+    if (infinite) {
+        wait_idle(lock);
+    } else if (!wait_idle_until(lock, deadline)) {
+        thread_checkpoint(lock);
+        return false;
+    }
+    thread_checkpoint(lock);
+    return true;
+}
+
 
 DWORD WINAPI GetCurrentThreadId(void) { return current()->id; }
 HANDLE WINAPI GetCurrentThread(void) { return k32::current_thread_handle; }

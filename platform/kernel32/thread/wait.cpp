@@ -1,6 +1,4 @@
-/* Waiting: the one wait behind every waitable object, and sleeps.  A
-   blocked thread is where others' suspension and termination take
-   effect. */
+/* Waiting: the one wait behind every waitable object, and sleeps. */
 #include "thread/thread.h"
 #include "object/object.h"
 
@@ -9,19 +7,6 @@
 
 #include <mutex>
 #include <vector>
-
-bool k32::wait_block(std::unique_lock<std::mutex> &lock, clock::time_point deadline, bool infinite)
-{
-    thread_checkpoint(lock);
-    if (infinite) {
-        wait_idle(lock);
-    } else if (!wait_idle_until(lock, deadline)) {
-        thread_checkpoint(lock);
-        return false;
-    }
-    thread_checkpoint(lock);
-    return true;
-}
 
 static DWORD wait_for(DWORD count, const HANDLE *handles, BOOL wait_all, DWORD timeout)
 {

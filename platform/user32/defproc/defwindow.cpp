@@ -1,6 +1,8 @@
 /* DefWindowProc: the default answers to the messages the window manager
    sends.  The wide form is the one body; the ANSI form reaches it through
    the message translation. */
+#include "defproc/defproc.h"
+
 #include "message/message.h"
 #include "object/object.h"
 #include "window/window.h"
@@ -41,6 +43,33 @@ LRESULT text_length(HWND hwnd)
     return w ? w->text.size() : 0;
 }
 
+/* WM_SETREDRAW: the window's WS_VISIBLE bit alone, nothing sent. */
+LRESULT set_redraw(HWND hwnd, bool redraw)
+{
+    wm::Lock lock;
+    if (wm::Window *w = wm::find_window(hwnd)) {
+        if (redraw)
+            w->style |= WS_VISIBLE;
+        else
+            w->style &= ~WS_VISIBLE;
+    }
+    return 0;
+}
+
+/* WM_ACTIVATE: an active window that is not minimized takes the focus. */
+LRESULT activated(HWND hwnd, WPARAM wp)
+{
+    bool minimized;
+    {
+        wm::Lock lock;
+        wm::Window *w = wm::find_window(hwnd);
+        minimized = !w || (w->style & WS_MINIMIZE);
+    }
+    if (LOWORD(wp) != WA_INACTIVE && !minimized)
+        SetFocus(hwnd);
+    return 0;
+}
+
 } // namespace
 
 LRESULT WINAPI DefWindowProcW(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
@@ -60,6 +89,28 @@ LRESULT WINAPI DefWindowProcW(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
     case WM_CLOSE:
         DestroyWindow(hwnd);
         return 0;
+    case WM_SETREDRAW:
+        return set_redraw(hwnd, wp != 0);
+    case WM_NCCALCSIZE:
+        return wm::nc_calc_size(hwnd, wp, lp);
+    case WM_NCACTIVATE:
+        return wm::nc_activate(hwnd, wp);
+    case WM_NCPAINT:
+        return wm::nc_paint(hwnd);
+    case WM_ACTIVATE:
+        return activated(hwnd, wp);
+    case WM_WINDOWPOSCHANGED:
+        return wm::pos_changed(hwnd, (const WINDOWPOS *)lp);
+    case WM_ERASEBKGND:
+        return wm::erase_background(hwnd);
+    case WM_CTLCOLORMSGBOX:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSCROLLBAR:
+    case WM_CTLCOLORSTATIC:
+        return wm::control_colour(msg);
     }
     return 0;
 }

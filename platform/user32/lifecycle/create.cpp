@@ -1,6 +1,7 @@
 /* CreateWindowEx.  The window is made and linked first, then told of its
    creation in the documented order:
-     (the CBT hook's HCBT_CREATEWND, when hooks exist)
+     HCBT_CREATEWND    the CBT hook, with the window's style the one asked
+                       for but WS_VISIBLE; non-zero ends the creation
      WM_GETMINMAXINFO  for a window with a thick frame or an overlapped one
      WM_NCCREATE       FALSE fails the creation
      WM_NCCALCSIZE     wParam FALSE: the client area
@@ -8,12 +9,14 @@
      WM_SIZE, WM_MOVE  child and popup windows only; an overlapped window
                        gets them at its first show
      WM_PARENTNOTIFY   for a child, to its parent and on up
-     the show          when WS_VISIBLE was asked for.
+     the show          when WS_VISIBLE was asked for (and the window did
+                       not make itself visible meanwhile).
    Every step looks the window up again: a procedure may destroy it, and
    then CreateWindowEx returns NULL. */
 #include "lifecycle/lifecycle.h"
 
 #include "class/class.h"
+#include "hook/hook.h"
 #include "message/message.h"
 #include "object/object.h"
 #include "pos/pos.h"
@@ -139,28 +142,25 @@ void size_and_move(HWND hwnd)
         wm::send_message(hwnd, WM_MOVE, 0, MAKELPARAM(r.left, r.top), false);
 }
 
-/* WM_PARENTNOTIFY goes to the parent, and on up while the window it
-   reached is itself a child that takes notices. */
-void notify_parents(HWND hwnd)
+/* The CBT hook may refuse the window, or move it: the window is placed
+   where the structure says afterwards. */
+bool hook_allows(HWND hwnd, CREATESTRUCTW &cs)
 {
-    HWND target;
-    UINT_PTR id;
-    {
-        wm::Lock lock;
-        wm::Window *w = wm::find_window(hwnd);
-        if (!w || (w->ex_style & WS_EX_NOPARENTNOTIFY))
-            return;
-        target = w->parent;
-        id = w->id;
+    CBT_CREATEWNDW info = {&cs, HWND_TOP};
+    if (wm::call_cbt(HCBT_CREATEWND, (WPARAM)hwnd, (LPARAM)&info)) {
+        wm::discard_window(hwnd);
+        return false;
     }
-    while (target) {
-        wm::send_message(target, WM_PARENTNOTIFY, MAKEWPARAM(WM_CREATE, id), (LPARAM)hwnd, false);
-        wm::Lock lock;
-        wm::Window *t = wm::find_window(target);
-        if (!t || !wm::is_child(t->style) || (t->ex_style & WS_EX_NOPARENTNOTIFY))
-            break;
-        target = t->parent;
-    }
+    wm::Lock lock;
+    wm::Window *w = wm::find_window(hwnd);
+    if (!w)
+        return false;
+    if (cs.cx < 0)
+        cs.cx = 0;
+    if (cs.cy < 0)
+        cs.cy = 0;
+    w->window_rect = w->client_rect = {cs.x, cs.y, cs.x + cs.cx, cs.y + cs.cy};
+    return true;
 }
 
 HWND create_window(CREATESTRUCTW &cs, CREATESTRUCTA *acs)
@@ -176,6 +176,8 @@ HWND create_window(CREATESTRUCTW &cs, CREATESTRUCTA *acs)
         SetLastError(error);
         return nullptr;
     }
+    if (!hook_allows(hwnd, cs))
+        return nullptr;
     if (acs) {
         acs->x = cs.x;
         acs->y = cs.y;
@@ -202,10 +204,12 @@ HWND create_window(CREATESTRUCTW &cs, CREATESTRUCTA *acs)
     }
     if (!alive(hwnd))
         return nullptr;
+    /* (A window created with WS_MAXIMIZE or WS_MINIMIZE would take that
+       state here, after WM_CREATE; this window manager has neither.) */
     if (cs.style & (WS_CHILD | WS_POPUP))
         size_and_move(hwnd);
     if (child && alive(hwnd))
-        notify_parents(hwnd);
+        wm::notify_parents(hwnd, WM_CREATE);
     if ((cs.style & WS_VISIBLE) && alive(hwnd))
         wm::show_new_window(hwnd);
     return alive(hwnd) ? hwnd : nullptr;

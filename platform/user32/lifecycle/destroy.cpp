@@ -1,10 +1,21 @@
-/* DestroyWindow.  The steps before WM_DESTROY (the CBT hook, the parent's
-   notice, the hide, the hand-over of focus and activation) belong to the
-   destroy protocol, which grows here. */
+/* DestroyWindow, in this order:
+     the CBT hook's HCBT_DESTROYWND, for the window given only (non-zero
+     keeps the window);
+     for a child, WM_PARENTNOTIFY(WM_DESTROY) to its parent, for the
+     window given only;
+     the hide of a visible window (a child through ShowWindow, with
+     WM_SHOWWINDOW; a top-level window through SetWindowPos alone), which
+     hands the focus and the activation over;
+     the top-level windows it owns, destroyed;
+     WM_DESTROY from the top down, WM_NCDESTROY from the bottom up, each
+     window freed after its own, a top-level window's menu with it. */
 #include "lifecycle/lifecycle.h"
 
+#include "hook/hook.h"
+#include "menu/menu.h"
 #include "message/message.h"
 #include "object/object.h"
+#include "pos/pos.h"
 #include "window/window.h"
 
 #include <winbase.h>
@@ -57,6 +68,8 @@ void discard(wm::Window *w)
         }
         discard(child);
     }
+    if (!wm::is_child(w->style))
+        wm::destroy_menu((HMENU)w->id);
     wm::delete_window(w);
 }
 
@@ -101,6 +114,45 @@ void wm::destroy_window(HWND hwnd, bool send_destroy)
     free_up(hwnd);
 }
 
+void wm::discard_window(HWND hwnd)
+{
+    Lock lock;
+    if (Window *w = find_window(hwnd))
+        discard(w);
+}
+
+namespace {
+
+/* The steps before the windows are told: false when the hook keeps the
+   window. */
+bool take_down(HWND hwnd)
+{
+    if (wm::call_cbt(HCBT_DESTROYWND, (WPARAM)hwnd, 0))
+        return false;
+    bool child, visible;
+    {
+        wm::Lock lock;
+        wm::Window *w = wm::find_window(hwnd);
+        if (!w || w->destroying)
+            return true;
+        w->destroying = true;
+        child = wm::is_child(w->style);
+        visible = w->style & WS_VISIBLE;
+    }
+    if (child)
+        wm::notify_parents(hwnd, WM_DESTROY);
+    if (visible && child)
+        wm::show_window(hwnd, SW_HIDE);
+    else if (visible)
+        wm::set_window_pos(hwnd, nullptr, 0, 0, 0, 0,
+                           SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    /* An invisible window may still be active or hold the focus. */
+    wm::hand_over(hwnd);
+    return true;
+}
+
+} // namespace
+
 BOOL WINAPI DestroyWindow(HWND hwnd)
 {
     DWORD error = 0;
@@ -118,6 +170,8 @@ BOOL WINAPI DestroyWindow(HWND hwnd)
         SetLastError(error);
         return FALSE;
     }
+    if (!take_down(hwnd))
+        return FALSE;
     wm::destroy_window(hwnd, true);
     return TRUE;
 }

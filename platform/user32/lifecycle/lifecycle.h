@@ -9,7 +9,17 @@ namespace wm {
    top-level windows it owns first, then WM_DESTROY to each window from the
    top down (unless send_destroy is clear, for a window whose WM_NCCREATE
    failed), then WM_NCDESTROY from the bottom up, each window freed after
-   its own.  Any procedure may destroy windows meanwhile. */
+   its own.  Any procedure may destroy windows meanwhile.  DestroyWindow
+   runs the steps before (the hook, the notice, the hide, the hand-over). */
 void destroy_window(HWND hwnd, bool send_destroy);
+
+/* Frees a window and everything under it without a message (a creation
+   the CBT hook refused). */
+void discard_window(HWND hwnd);
+
+/* WM_PARENTNOTIFY(event) about a child to its parent, and on up while the
+   window reached is itself a child that takes notices; none for a window
+   with WS_EX_NOPARENTNOTIFY. */
+void notify_parents(HWND hwnd, UINT event);
 
 } // namespace wm

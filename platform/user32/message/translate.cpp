@@ -3,6 +3,8 @@
    out). */
 #include "message/message.h"
 
+#include "message/convert.h"
+
 #include "base/text.h"
 
 #include <winbase.h>
@@ -12,39 +14,6 @@
 #include <vector>
 
 namespace {
-
-/* A text of one width as the other, kept alive for the call; a resource
-   number or NULL passes unchanged. */
-struct Converted {
-    base::wstring wide;
-    std::string ansi;
-    const void *pointer;
-
-    explicit Converted(const void *text, bool from_ansi)
-    {
-        if (IS_INTRESOURCE(text)) {
-            pointer = text;
-        } else if (from_ansi) {
-            wide = base::ansi_to_wide((const char *)text);
-            pointer = wide.c_str();
-        } else {
-            ansi = base::wide_to_ansi((const WCHAR *)text);
-            pointer = ansi.c_str();
-        }
-    }
-};
-
-/* CREATESTRUCTA and CREATESTRUCTW share their layout but for the width of
-   the two strings. */
-LRESULT call_create(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, bool ansi)
-{
-    CREATESTRUCTW cs;
-    memcpy(&cs, (const void *)lp, sizeof cs);
-    Converted name(cs.lpszName, ansi), cls(cs.lpszClass, ansi);
-    cs.lpszName = (LPCWSTR)name.pointer;
-    cs.lpszClass = (LPCWSTR)cls.pointer;
-    return proc(hwnd, msg, wp, (LPARAM)&cs);
-}
 
 /* The text comes back in the procedure's width and goes out in the
    caller's, cut to the caller's buffer with its terminator. */
@@ -79,11 +48,13 @@ LRESULT wm::call_procedure(WNDPROC proc, bool proc_ansi, HWND hwnd, UINT msg, WP
     switch (msg) {
     case WM_NCCREATE:
     case WM_CREATE:
-        if (lp)
-            return call_create(proc, hwnd, msg, wp, lp, ansi);
+        if (lp) {
+            ConvertedCreate cs((const void *)lp, ansi);
+            return proc(hwnd, msg, wp, cs.get());
+        }
         break;
     case WM_SETTEXT: {
-        Converted text((const void *)lp, ansi);
+        ConvertedText text((const void *)lp, ansi);
         return proc(hwnd, msg, wp, (LPARAM)text.pointer);
     }
     case WM_GETTEXT:

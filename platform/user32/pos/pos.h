@@ -1,4 +1,7 @@
-/* Window positions and showing. */
+/* Window positions, showing and activation.  Activation lives here with
+   SetWindowPos because each calls the other: activating a window brings it
+   to the top through SetWindowPos, and SetWindowPos activates the window
+   it shows. */
 #pragma once
 
 #include <windef.h>
@@ -6,13 +9,42 @@
 
 namespace wm {
 
+/* Flags the engine adds to the WINDOWPOS of WM_WINDOWPOSCHANGED when the
+   client area kept its size or its place; DefWindowProc then sends no
+   WM_SIZE or no WM_MOVE. */
+constexpr UINT swp_noclientsize = 0x0800;
+constexpr UINT swp_noclientmove = 0x1000;
+
+/* The frame metrics of the emulated display and the client rectangle
+   inside a window rectangle (both in one coordinate system) for a window
+   of these styles, with a menu bar when menu is set. */
+int frame_width(DWORD style, DWORD ex_style);
+RECT client_from_window(const RECT &window, DWORD style, DWORD ex_style, bool menu);
+
 /* What WM_GETMINMAXINFO starts from for a window of that style: the
    screen's size and a frame's width, the smallest size a frame allows. */
 MINMAXINFO default_minmax(DWORD style);
 
+/* SetWindowPos's engine, for every caller: returns false with the error
+   set when the window cannot be positioned.  No lock may be held. */
+bool set_window_pos(HWND hwnd, HWND after, int x, int y, int cx, int cy, UINT flags);
+
+/* ShowWindow's engine; returns whether the window was visible. */
+bool show_window(HWND hwnd, int cmd);
+
 /* The show at the end of CreateWindowEx for a window created with
-   WS_VISIBLE: it becomes visible.  The messages of a show belong to
-   ShowWindow's engine; until that exists this one sends none. */
+   WS_VISIBLE. */
 void show_new_window(HWND hwnd);
+
+/* Makes hwnd (a top-level window of the calling thread; NULL for none) the
+   thread's active window, with the CBT hook's HCBT_ACTIVATE, the z-order
+   change and the messages to the window that loses and the one that gains
+   the activation; false when the hook forbade it. */
+bool activate(HWND hwnd);
+
+/* A window is hidden or goes away: the focus leaves it (to its parent for
+   a child) and, when it was active, the activation passes to its owner or
+   another window of the thread, or to none. */
+void hand_over(HWND hwnd);
 
 } // namespace wm

@@ -3,6 +3,7 @@
 #include "relation/relation.h"
 
 #include "object/object.h"
+#include "pos/pos.h"
 #include "window/window.h"
 
 #include <winbase.h>
@@ -31,19 +32,39 @@ wm::Window *parent_window(HWND parent)
 
 } // namespace
 
+/* A visible window is hidden while it moves and shown again at the top of
+   its new siblings; its position stays the same numbers, now in the new
+   parent's client coordinates. */
 HWND wm::set_parent(HWND hwnd, HWND parent)
 {
-    Lock lock;
-    Window *w = find_window(hwnd), *p = parent_window(parent);
-    if (DWORD error = check_move(w, p)) {
-        SetLastError(error);
-        return nullptr;
+    bool visible;
+    {
+        Lock lock;
+        Window *w = find_window(hwnd), *p = parent_window(parent);
+        if (DWORD error = check_move(w, p)) {
+            SetLastError(error);
+            return nullptr;
+        }
+        visible = w->style & WS_VISIBLE;
     }
-    HWND old = w->parent;
-    if (old != p->handle) {
-        unlink_window(w);
-        link_window(w, p, false);
+    if (visible)
+        set_window_pos(hwnd, nullptr, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    HWND old;
+    {
+        /* The hide may have destroyed either window, or changed the tree. */
+        Lock lock;
+        Window *w = find_window(hwnd), *p = parent_window(parent);
+        if (DWORD error = check_move(w, p)) {
+            SetLastError(error);
+            return nullptr;
+        }
+        old = w->parent;
+        if (old != p->handle) {
+            unlink_window(w);
+            link_window(w, p, false);
+        }
     }
+    set_window_pos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | (visible ? SWP_SHOWWINDOW : 0));
     return old;
 }
 

@@ -1,4 +1,5 @@
-/* Last error: one value per thread. */
+/* The last error, one value per thread, through which every area reports;
+   and the error mode. */
 #include <windows.h>
 
 static thread_local DWORD last_error __attribute__((tls_model("initial-exec")));

@@ -1,0 +1,484 @@
+/* Windows: the relations of windows to their parents and owners, and the
+   limits of window positions, on two main windows and the tool windows
+   made around them, with a CBT hook that checks every window the thread
+   creates. */
+#include <assert.h>
+#include <string.h>
+#include <windows.h>
+
+#include "harness.h"
+
+static HWND(WINAPI *get_ancestor)(HWND, UINT);
+
+static HHOOK hhook;
+static HWND hwndMain, hwndMain2;
+
+/* What both class procedures store in a window's user data on
+   WM_GETMINMAXINFO. */
+static const LONG minmaxinfo_mark = 0x20031021;
+
+static const char *const CBT_code_name[10] = {"HCBT_MOVESIZE", "HCBT_MINMAX",       "HCBT_QS",
+                                              "HCBT_CREATEWND", "HCBT_DESTROYWND",  "HCBT_ACTIVATE",
+                                              "HCBT_CLICKSKIPPED", "HCBT_KEYSKIPPED", "HCBT_SYSCOMMAND",
+                                              "HCBT_SETFOCUS"};
+
+/* Every window the thread creates: inserted at the top, with the style it
+   asked for but WS_VISIBLE. */
+static LRESULT CALLBACK create_check_hook(int nCode, WPARAM wParam, LPARAM lParam)
+{
+    const char *code_name = (nCode >= 0 && nCode <= HCBT_SETFOCUS) ? CBT_code_name[nCode] : "Unknown";
+
+    trace("CBT: %d (%s), %08x, %08lx\n", nCode, code_name, wParam, lParam);
+
+    if (nCode == HCBT_CREATEWND) {
+        CBT_CREATEWNDA *createwnd = (CBT_CREATEWNDA *)lParam;
+        DWORD style;
+
+        trace("HCBT_CREATEWND: hwnd %p, parent %p, style %08lx\n", (HWND)wParam, createwnd->lpcs->hwndParent,
+              createwnd->lpcs->style);
+        ok(createwnd->hwndInsertAfter == HWND_TOP, "hwndInsertAfter should be always HWND_TOP\n");
+
+        style = GetWindowLongA((HWND)wParam, GWL_STYLE);
+        ok(style == (DWORD)(createwnd->lpcs->style & ~WS_VISIBLE),
+           "style of hwnd and style in the CREATESTRUCT do not match: %08lx != %08lx\n", style,
+           createwnd->lpcs->style & ~WS_VISIBLE);
+    }
+
+    return CallNextHookEx(hhook, nCode, wParam, lParam);
+}
+
+static void trace_minmaxinfo(HWND hwnd, WPARAM wparam, LPARAM lparam)
+{
+    const MINMAXINFO *minmax = (const MINMAXINFO *)lparam;
+
+    trace("hwnd %p, WM_GETMINMAXINFO, %08x, %08lx\n", hwnd, wparam, lparam);
+    trace("ptReserved (%ld,%ld), ptMaxSize (%ld,%ld), ptMaxPosition (%ld,%ld)\n"
+          "\t  ptMinTrackSize (%ld,%ld), ptMaxTrackSize (%ld,%ld)\n",
+          minmax->ptReserved.x, minmax->ptReserved.y, minmax->ptMaxSize.x, minmax->ptMaxSize.y,
+          minmax->ptMaxPosition.x, minmax->ptMaxPosition.y, minmax->ptMinTrackSize.x, minmax->ptMinTrackSize.y,
+          minmax->ptMaxTrackSize.x, minmax->ptMaxTrackSize.y);
+}
+
+/* A window with a sizing frame, or an overlapped one, is asked its limits
+   before WM_NCCREATE; any other is not. */
+static void check_minmax_order(HWND hwnd, LPARAM lparam, const char *before, const char *not_before)
+{
+    const CREATESTRUCTA *cs = (const CREATESTRUCTA *)lparam;
+    BOOL got_getminmaxinfo = GetWindowLongA(hwnd, GWL_USERDATA) == minmaxinfo_mark;
+
+    trace("WM_NCCREATE: hwnd %p, parent %p, style %08lx\n", hwnd, cs->hwndParent, cs->style);
+    if (got_getminmaxinfo)
+        trace("%p got WM_GETMINMAXINFO\n", hwnd);
+
+    if ((cs->style & WS_THICKFRAME) || !(cs->style & (WS_CHILD | WS_POPUP)))
+        ok(got_getminmaxinfo, "%s", before);
+    else
+        ok(!got_getminmaxinfo, "%s", not_before);
+}
+
+static void trace_winpos(const WINDOWPOS *winpos)
+{
+    trace("%p after %p, x %d, y %d, cx %d, cy %d flags %08x\n", winpos->hwnd, winpos->hwndInsertAfter, winpos->x,
+          winpos->y, winpos->cx, winpos->cy, winpos->flags);
+}
+
+static void check_winpos_place(const WINDOWPOS *winpos)
+{
+    ok(winpos->x >= -32768 && winpos->x <= 32767, "bad winpos->x %d\n", winpos->x);
+    ok(winpos->y >= -32768 && winpos->y <= 32767, "bad winpos->y %d\n", winpos->y);
+}
+
+static void check_winpos_size(const WINDOWPOS *winpos)
+{
+    ok((unsigned)winpos->cx <= 32767, "bad winpos->cx %d\n", winpos->cx);
+    ok((unsigned)winpos->cy <= 32767, "bad winpos->cy %d\n", winpos->cy);
+}
+
+static LRESULT WINAPI main_class_proc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam)
+{
+    switch (msg) {
+    case WM_GETMINMAXINFO:
+        trace_minmaxinfo(hwnd, wparam, lparam);
+        SetWindowLongA(hwnd, GWL_USERDATA, minmaxinfo_mark);
+        break;
+    case WM_NCCREATE:
+        check_minmax_order(hwnd, lparam, "main: WM_GETMINMAXINFO should have been received before WM_NCCREATE\n",
+                           "main: WM_GETMINMAXINFO should NOT have been received before WM_NCCREATE\n");
+        break;
+    case WM_WINDOWPOSCHANGING: {
+        const WINDOWPOS *winpos = (const WINDOWPOS *)lparam;
+        BOOL wide = GetWindowLongW(hwnd, GWL_WNDPROC) != 0;
+
+        trace("main: WM_WINDOWPOSCHANGING\n");
+        trace_winpos(winpos);
+        if (!(winpos->flags & SWP_NOMOVE))
+            check_winpos_place(winpos);
+        /* Without a wide procedure to ask for, the size is not checked. */
+        if (!(winpos->flags & SWP_NOSIZE) && wide)
+            check_winpos_size(winpos);
+        break;
+    }
+    case WM_WINDOWPOSCHANGED: {
+        const WINDOWPOS *winpos = (const WINDOWPOS *)lparam;
+
+        trace("main: WM_WINDOWPOSCHANGED\n");
+        trace_winpos(winpos);
+        check_winpos_place(winpos);
+        check_winpos_size(winpos);
+        break;
+    }
+    }
+    return DefWindowProcA(hwnd, msg, wparam, lparam);
+}
+
+static LRESULT WINAPI tool_class_proc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam)
+{
+    switch (msg) {
+    case WM_GETMINMAXINFO:
+        trace_minmaxinfo(hwnd, wparam, lparam);
+        SetWindowLongA(hwnd, GWL_USERDATA, minmaxinfo_mark);
+        break;
+    case WM_NCCREATE:
+        check_minmax_order(hwnd, lparam, "tool: WM_GETMINMAXINFO should have been received before WM_NCCREATE\n",
+                           "tool: WM_GETMINMAXINFO should NOT have been received before WM_NCCREATE\n");
+        break;
+    }
+    return DefWindowProcA(hwnd, msg, wparam, lparam);
+}
+
+static BOOL register_main_classes(void)
+{
+    WNDCLASSA cls;
+
+    cls.style = 0;
+    cls.lpfnWndProc = main_class_proc;
+    cls.cbClsExtra = 0;
+    cls.cbWndExtra = 0;
+    cls.hInstance = GetModuleHandleA(0);
+    cls.hIcon = 0;
+    cls.hCursor = LoadCursorA(0, IDC_ARROW);
+    cls.hbrBackground = (HBRUSH)GetStockObject(WHITE_BRUSH);
+    cls.lpszMenuName = NULL;
+    cls.lpszClassName = "MainWindowClass";
+    if (!RegisterClassA(&cls))
+        return FALSE;
+
+    cls.lpfnWndProc = tool_class_proc;
+    cls.lpszClassName = "ToolWindowClass";
+    if (!RegisterClassA(&cls))
+        return FALSE;
+
+    return TRUE;
+}
+
+/* ---- window relations ---- */
+
+static HWND desktop, child;
+
+static void expect_relations(HWND hwnd, HWND ga_parent, HWND gwl_hwndparent, HWND get_parent, HWND gw_owner,
+                             HWND ga_root, HWND ga_rootowner)
+{
+    HWND res;
+
+    if (get_ancestor) {
+        res = get_ancestor(hwnd, GA_PARENT);
+        ok(res == ga_parent, "Wrong result for GA_PARENT %p expected %p\n", res, ga_parent);
+    }
+    res = (HWND)GetWindowLongA(hwnd, GWL_HWNDPARENT);
+    ok(res == gwl_hwndparent, "Wrong result for GWL_HWNDPARENT %p expected %p\n", res, gwl_hwndparent);
+    res = GetParent(hwnd);
+    ok(res == get_parent, "Wrong result for GetParent %p expected %p\n", res, get_parent);
+    res = GetWindow(hwnd, GW_OWNER);
+    ok(res == gw_owner, "Wrong result for GW_OWNER %p expected %p\n", res, gw_owner);
+    if (get_ancestor) {
+        res = get_ancestor(hwnd, GA_ROOT);
+        ok(res == ga_root, "Wrong result for GA_ROOT %p expected %p\n", res, ga_root);
+        res = get_ancestor(hwnd, GA_ROOTOWNER);
+        ok(res == ga_rootowner, "Wrong result for GA_ROOTOWNER %p expected %p\n", res, ga_rootowner);
+    }
+}
+
+static HWND make_tool_window(DWORD style, HWND parent)
+{
+    HWND hwnd = CreateWindowExA(0, "ToolWindowClass", "Tool window 1", style, 0, 0, 100, 100, parent, 0, 0, NULL);
+    ok(hwnd != 0, "Creation failed\n");
+    return hwnd;
+}
+
+/* The windows the tables name: none, the two main windows, the desktop,
+   the child CH, the window of the group and its owner. */
+enum who { N0, M, M2, D, CH, W, O };
+
+struct relations {
+    who ga_parent, gwl_hwndparent, get_parent, gw_owner, ga_root, ga_rootowner;
+};
+
+static HWND window_of(who w, HWND hwnd, HWND owner)
+{
+    switch (w) {
+    case N0: return 0;
+    case M: return hwndMain;
+    case M2: return hwndMain2;
+    case D: return desktop;
+    case CH: return child;
+    case W: return hwnd;
+    case O: return owner;
+    }
+    return 0;
+}
+
+static void expect(HWND hwnd, HWND owner, const relations &r)
+{
+    expect_relations(hwnd, window_of(r.ga_parent, hwnd, owner), window_of(r.gwl_hwndparent, hwnd, owner),
+                     window_of(r.get_parent, hwnd, owner), window_of(r.gw_owner, hwnd, owner),
+                     window_of(r.ga_root, hwnd, owner), window_of(r.ga_rootowner, hwnd, owner));
+}
+
+/* A window made, its style changed, its relations after each step; then
+   windows of the same parent made and destroyed at once. */
+struct creation_group {
+    DWORD style;
+    who parent;
+    const char *trace;
+    relations created;
+    struct {
+        DWORD style;
+        relations after;
+    } steps[3];
+    DWORD extras[3];
+};
+
+static const creation_group creation_groups[] = {
+    {WS_CHILD, M, "created child %p\n", {M, M, M, N0, M, M},
+     {{0, {M, M, N0, N0, M, W}}, {WS_POPUP, {M, M, N0, N0, M, W}}, {WS_CHILD | WS_POPUP, {M, M, N0, N0, M, W}}},
+     {WS_CHILD | WS_MAXIMIZE, WS_CHILD | WS_THICKFRAME, WS_POPUP | WS_THICKFRAME}},
+    {WS_CHILD, D, "created child of desktop %p\n", {D, N0, D, N0, W, D},
+     {{WS_POPUP, {D, N0, N0, N0, W, W}}, {0, {D, N0, N0, N0, W, W}}},
+     {WS_CHILD | WS_MAXIMIZE, WS_CHILD | WS_MINIMIZE}},
+    {WS_CHILD, CH, "created child of child %p\n", {CH, CH, CH, N0, M, M},
+     {{0, {CH, CH, N0, N0, M, W}}, {WS_POPUP, {CH, CH, N0, N0, M, W}}},
+     {WS_CHILD | WS_MAXIMIZE, WS_CHILD | WS_MINIMIZE}},
+    {0, N0, "created top-level %p\n", {D, N0, N0, N0, W, W},
+     {{WS_POPUP, {D, N0, N0, N0, W, W}}, {WS_CHILD, {D, N0, D, N0, W, D}}},
+     {WS_MAXIMIZE}},
+    {0, M, "created owned top-level %p\n", {D, M, N0, M, W, W},
+     {{WS_POPUP, {D, M, M, M, W, M}}, {WS_CHILD, {D, M, D, M, W, D}}},
+     {WS_MAXIMIZE}},
+    {WS_POPUP, N0, "created popup %p\n", {D, N0, N0, N0, W, W},
+     {{WS_CHILD, {D, N0, D, N0, W, D}}, {0, {D, N0, N0, N0, W, W}}},
+     {WS_POPUP | WS_MAXIMIZE}},
+    {WS_POPUP, M, "created owned popup %p\n", {D, M, M, M, W, M},
+     {{WS_CHILD, {D, M, D, M, W, D}}, {0, {D, M, N0, M, W, W}}},
+     {WS_POPUP | WS_MAXIMIZE}},
+    {0, CH, "created top-level owned by child %p\n", {D, M, N0, M, W, W}, {}, {WS_MAXIMIZE}},
+    {WS_POPUP, D, "created popup owned by desktop %p\n", {D, N0, N0, N0, W, W}, {}, {WS_POPUP | WS_MAXIMIZE}},
+    {WS_POPUP, CH, "created popup owned by child %p\n", {D, M, M, M, W, M}, {}, {WS_POPUP | WS_MAXIMIZE}},
+    {WS_CHILD | WS_POPUP, N0, "created WS_CHILD popup %p\n", {D, N0, N0, N0, W, W}, {},
+     {WS_CHILD | WS_POPUP | WS_MAXIMIZE}},
+    {WS_CHILD | WS_POPUP, M, "created owned WS_CHILD popup %p\n", {D, M, M, M, W, M}, {},
+     {WS_CHILD | WS_POPUP | WS_MAXIMIZE}},
+};
+
+/* A table's rows stop at the first empty one (no relation is N0 in every
+   column of a row that exists, since GA_PARENT never is). */
+static bool used(const relations &r) { return r.ga_parent != N0; }
+
+static void test_creation_group(const creation_group &g, bool first)
+{
+    HWND parent = window_of(g.parent, 0, 0);
+    HWND hwnd = make_tool_window(g.style, parent);
+    trace(g.trace, hwnd);
+    expect(hwnd, 0, g.created);
+    for (const auto &step : g.steps) {
+        if (!used(step.after))
+            break;
+        SetWindowLongA(hwnd, GWL_STYLE, step.style);
+        expect(hwnd, 0, step.after);
+    }
+    if (first)
+        SetWindowLongA(hwnd, GWL_STYLE, WS_CHILD);
+    DestroyWindow(hwnd);
+
+    for (DWORD style : g.extras) {
+        if (!style)
+            break;
+        hwnd = make_tool_window(style, parent);
+        DestroyWindow(hwnd);
+    }
+}
+
+/* Parents changed through GWL_HWNDPARENT and SetParent. */
+struct parent_step {
+    bool set_parent; /* SetParent, else SetWindowLongA(GWL_HWNDPARENT) */
+    who value, result;
+    relations after;
+};
+
+struct parent_group {
+    DWORD style;
+    who parent;
+    const char *trace;
+    parent_step steps[5];
+};
+
+static const parent_group parent_groups[] = {
+    {WS_CHILD, M, "created child %p\n",
+     {{false, M2, M, {M2, M2, M2, N0, M2, M2}},
+      {false, CH, M2, {CH, CH, CH, N0, M, M}},
+      {false, D, CH, {D, N0, D, N0, W, D}},
+      {false, CH, N0, {D, CH, D, CH, W, D}},
+      {false, N0, CH, {D, N0, D, N0, W, D}}}},
+    {0, N0, "created top-level %p\n",
+     {{false, M2, N0, {D, M2, N0, M2, W, W}},
+      {false, CH, M2, {D, CH, N0, CH, W, W}},
+      {false, N0, CH, {D, N0, N0, N0, W, W}}}},
+    {WS_POPUP, N0, "created popup %p\n",
+     {{false, M2, N0, {D, M2, M2, M2, W, M2}},
+      {false, CH, M2, {D, CH, CH, CH, W, M}},
+      {false, N0, CH, {D, N0, N0, N0, W, W}}}},
+    {WS_CHILD, M, "created child %p\n",
+     {{true, D, M, {D, N0, D, N0, W, D}},
+      {true, CH, D, {CH, CH, CH, N0, M, M}},
+      {true, M2, CH, {M2, M2, M2, N0, M2, M2}}}},
+    {0, N0, "created top-level %p\n", {{true, CH, D, {CH, CH, N0, N0, M, W}}}},
+    {WS_POPUP, M2, "created owned popup %p\n",
+     {{true, CH, D, {CH, CH, M2, M2, M, M2}},
+      {false, M, CH, {M, M, M2, M2, M, M2}}}},
+};
+
+static void check_hwndparent_result(HWND res, HWND expected)
+{
+    if (expected)
+        ok(res == expected, "GWL_HWNDPARENT return value %p expected %p\n", res, expected);
+    else
+        ok(!res, "GWL_HWNDPARENT return value %p expected 0\n", res);
+}
+
+static void test_parent_group(const parent_group &g)
+{
+    HWND hwnd = make_tool_window(g.style, window_of(g.parent, 0, 0));
+    trace(g.trace, hwnd);
+    for (const parent_step &step : g.steps) {
+        if (!used(step.after))
+            break;
+        HWND value = window_of(step.value, hwnd, 0), expected = window_of(step.result, hwnd, 0), res;
+        if (step.set_parent) {
+            res = SetParent(hwnd, value);
+            ok(res == expected, "SetParent return value %p expected %p\n", res, expected);
+        } else {
+            res = (HWND)SetWindowLongA(hwnd, GWL_HWNDPARENT, (LONG)(LONG_PTR)value);
+            check_hwndparent_result(res, expected);
+        }
+        expect(hwnd, 0, step.after);
+    }
+    DestroyWindow(hwnd);
+}
+
+/* Which owned windows go with their owner. */
+static void test_owner_destruction(void)
+{
+    HWND owner, hwnd, res;
+
+    /* A popup moved into another window stays. */
+    owner = make_tool_window(0, 0);
+    hwnd = make_tool_window(WS_POPUP, owner);
+    trace("created owner %p and popup %p\n", owner, hwnd);
+    res = SetParent(hwnd, child);
+    ok(res == desktop, "SetParent return value %p expected %p\n", res, desktop);
+    expect(hwnd, owner, {CH, CH, O, O, M, O});
+    DestroyWindow(owner);
+    ok(IsWindow(hwnd), "Window %p destroyed by owner destruction\n", hwnd);
+    expect(hwnd, owner, {CH, CH, O, O, M, O});
+    ok(!IsWindow(owner), "Owner %p not destroyed\n", owner);
+    DestroyWindow(hwnd);
+
+    /* A plain owned popup goes. */
+    owner = make_tool_window(0, 0);
+    hwnd = make_tool_window(WS_POPUP, owner);
+    trace("created owner %p and popup %p\n", owner, hwnd);
+    expect(hwnd, owner, {D, O, O, O, W, O});
+    DestroyWindow(owner);
+    ok(!IsWindow(hwnd), "Window %p not destroyed by owner destruction\n", hwnd);
+
+    /* A child owner takes nothing with it. */
+    owner = make_tool_window(WS_CHILD, hwndMain2);
+    hwnd = make_tool_window(WS_POPUP, 0);
+    trace("created owner %p and popup %p\n", owner, hwnd);
+    res = (HWND)SetWindowLongA(hwnd, GWL_HWNDPARENT, (LONG)(LONG_PTR)owner);
+    ok(!res, "GWL_HWNDPARENT return value %p expected 0\n", res);
+    expect(hwnd, owner, {D, O, O, O, W, M2});
+    DestroyWindow(owner);
+    ok(IsWindow(hwnd), "Window %p destroyed by owner destruction\n", hwnd);
+    ok(!IsWindow(owner), "Owner %p not destroyed\n", owner);
+    expect(hwnd, owner, {D, O, O, O, W, O});
+    DestroyWindow(hwnd);
+}
+
+static void test_window_relations(void)
+{
+    HWND hwnd;
+    LONG style;
+
+    desktop = GetDesktopWindow();
+    child = make_tool_window(WS_CHILD, hwndMain);
+    trace("main window %p main2 %p desktop %p child %p\n", hwndMain, hwndMain2, desktop, child);
+
+    /* A child needs a parent. */
+    hwnd = CreateWindowExA(0, "ToolWindowClass", "Tool window 1", WS_CHILD, 0, 0, 100, 100, 0, 0, 0, NULL);
+    ok(!hwnd, "WS_CHILD without parent created\n");
+
+    expect_relations(desktop, 0, 0, 0, 0, 0, 0);
+    style = GetWindowLongA(desktop, GWL_STYLE);
+    ok(!SetWindowLongA(desktop, GWL_STYLE, WS_POPUP), "Set GWL_STYLE on desktop succeeded\n");
+    ok(!SetWindowLongA(desktop, GWL_STYLE, 0), "Set GWL_STYLE on desktop succeeded\n");
+    ok(GetWindowLongA(desktop, GWL_STYLE) == style, "Desktop style changed\n");
+
+    for (const creation_group &g : creation_groups)
+        test_creation_group(g, &g == creation_groups);
+
+    trace("testing parent changes\n");
+    expect_relations(desktop, 0, 0, 0, 0, 0, 0);
+    for (const parent_group &g : parent_groups)
+        test_parent_group(g);
+
+    test_owner_destruction();
+
+    DestroyWindow(child);
+}
+
+/* ---- window position limits ---- */
+
+/* Out of range, the place and size reach the window within 16 bits. */
+static void test_window_pos_limits(HWND hwnd)
+{
+    SetWindowPos(hwnd, 0, -32769, -40000, -32769, -90000, SWP_NOMOVE);
+    SetWindowPos(hwnd, 0, 32768, 40000, 32768, 40000, SWP_NOMOVE);
+    SetWindowPos(hwnd, 0, -32769, -40000, -32769, -90000, SWP_NOSIZE);
+    SetWindowPos(hwnd, 0, 32768, 40000, 32768, 40000, SWP_NOSIZE);
+}
+
+void entry_win(void)
+{
+    get_ancestor = (HWND(WINAPI *)(HWND, UINT))GetProcAddress(GetModuleHandleA("user32.dll"), "GetAncestor");
+
+    if (!register_main_classes())
+        assert(0);
+
+    /* Every window created from here on passes the hook. */
+    hhook = SetWindowsHookExA(WH_CBT, create_check_hook, 0, GetCurrentThreadId());
+    assert(hhook);
+
+    hwndMain = CreateWindowExA(0, "MainWindowClass", "Main window",
+                               WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX, 100, 100, 200,
+                               200, 0, 0, 0, NULL);
+    hwndMain2 = CreateWindowExA(0, "MainWindowClass", "Main window 2",
+                                WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX, 100, 100, 200,
+                                200, 0, 0, 0, NULL);
+    assert(hwndMain);
+    assert(hwndMain2);
+
+    test_window_relations();
+    test_window_pos_limits(hwndMain);
+
+    UnhookWindowsHookEx(hhook);
+}

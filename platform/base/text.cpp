@@ -82,8 +82,9 @@ std::string base::wide_to_utf8(wstring_view s)
 }
 
 /* Decodes one UTF-8 sequence at s[*i]; returns -1 for an invalid one (and
-   steps over its first byte). */
-static long utf8_decode(std::string_view s, size_t *i)
+   steps over its first byte).  With surrogates, the three-byte form of a
+   surrogate is its value. */
+static long utf8_decode(std::string_view s, size_t *i, bool surrogates)
 {
     unsigned char c = s[*i];
     int extra = c < 0x80 ? 0 : (c & 0xe0) == 0xc0 ? 1 : (c & 0xf0) == 0xe0 ? 2 : (c & 0xf8) == 0xf0 ? 3 : -1;
@@ -102,17 +103,17 @@ static long utf8_decode(std::string_view s, size_t *i)
     }
     static const long minimum[] = {0, 0x80, 0x800, 0x10000};
     *i += extra + 1;
-    if (v < minimum[extra] || v > 0x10ffff || (v >= 0xd800 && v < 0xe000))
+    if (v < minimum[extra] || v > 0x10ffff || (v >= 0xd800 && v < 0xe000 && !surrogates))
         return -1;
     return v;
 }
 
 /* UTF-8 to UTF-16: an invalid sequence becomes U+FFFD, or, when strict,
    fails the whole. */
-static bool decode_utf8(std::string_view s, base::wstring &out, bool strict)
+static bool decode_utf8(std::string_view s, base::wstring &out, bool strict, bool surrogates = false)
 {
     for (size_t i = 0; i < s.size();) {
-        long v = utf8_decode(s, &i);
+        long v = utf8_decode(s, &i, surrogates);
         if (v < 0 && strict)
             return false;
         if (v < 0) {
@@ -135,3 +136,10 @@ base::wstring base::utf8_to_wide(std::string_view s)
 }
 
 bool base::utf8_to_wide_strict(std::string_view s, wstring &out) { return decode_utf8(s, out, true); }
+
+base::wstring base::host_name_to_wide(std::string_view s)
+{
+    wstring out;
+    decode_utf8(s, out, false, true);
+    return out;
+}

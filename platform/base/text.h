@@ -27,11 +27,18 @@ int wide_to_cp1252(WCHAR c);
 wstring ansi_to_wide(std::string_view s);
 std::string wide_to_ansi(wstring_view s);
 
+/* A lone surrogate gets the three bytes its value would have. */
 std::string wide_to_utf8(wstring_view s);
 /* An invalid sequence becomes U+FFFD; the strict form fails instead
    (out then holds what came before it). */
 wstring utf8_to_wide(std::string_view s);
 bool utf8_to_wide_strict(std::string_view s, wstring &out);
+
+/* Host file names: a wide name in UTF-8, lone surrogates in their
+   three-byte forms (WTF-8), so that each wide name has a host name of its
+   own and reads back exactly; other invalid bytes read as U+FFFD. */
+inline std::string wide_to_host_name(wstring_view s) { return wide_to_utf8(s); }
+wstring host_name_to_wide(std::string_view s);
 
 /* For A and W forms that share one body: a text of either width as a wide
    string, and a wide string in the width of C (ANSI for char). */

@@ -53,7 +53,7 @@ std::string last_name(base::wstring full)
 {
     while (!full.empty() && (full.back() == '\\' || full.back() == '.' || full.back() == ' '))
         full.pop_back();
-    return base::wide_to_utf8(full.substr(full.rfind('\\') + 1));
+    return base::wide_to_host_name(full.substr(full.rfind('\\') + 1));
 }
 
 bool same_file(const struct stat64 &a, const struct stat64 &b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }

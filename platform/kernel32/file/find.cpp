@@ -81,7 +81,7 @@ bool describe(int dir_fd, const std::string &dir, const char *name, WIN32_FIND_D
     uint64_t size = S_ISDIR(st.stx_mode) ? 0 : st.stx_size;
     out->nFileSizeHigh = (DWORD)(size >> 32);
     out->nFileSizeLow = (DWORD)size;
-    base::wstring w = base::utf8_to_wide(name);
+    base::wstring w = base::host_name_to_wide(name);
     if (w.size() >= MAX_PATH)
         return false;
     memcpy(out->cFileName, w.c_str(), (w.size() + 1) * sizeof(WCHAR));
@@ -99,7 +99,7 @@ DWORD collect(const std::string &dir, base::wstring_view pattern, bool root, std
         bool dots = !strcmp(e->d_name, ".") || !strcmp(e->d_name, "..");
         if (dots && root)
             continue;
-        if (!matches(pattern, base::utf8_to_wide(e->d_name)))
+        if (!matches(pattern, base::host_name_to_wide(e->d_name)))
             continue;
         WIN32_FIND_DATAW data;
         if (describe(dirfd(d), dir, e->d_name, &data))

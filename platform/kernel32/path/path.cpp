@@ -23,36 +23,67 @@ namespace {
 std::mutex cwd_lock;
 base::wstring cwd_value;
 
-/* Splits the part after a root into components, resolving "." and "..";
-   ".." never climbs above the root. */
-void push_components(std::vector<base::wstring> &parts, base::wstring_view rest)
+/* A segment made of three or more periods is a name, not a step. */
+bool all_periods(base::wstring_view s)
+{
+    return s.find_first_not_of(u'.') == base::wstring_view::npos;
+}
+
+/* Splits text into segments without changing them; runs of separators
+   count as one. */
+template <class Each>
+void each_segment(base::wstring_view text, Each each)
 {
     size_t i = 0;
-    while (i < rest.size()) {
-        while (i < rest.size() && k32::is_path_sep(rest[i]))
+    while (i < text.size()) {
+        while (i < text.size() && k32::is_path_sep(text[i]))
             i++;
         size_t start = i;
-        while (i < rest.size() && !k32::is_path_sep(rest[i]))
+        while (i < text.size() && !k32::is_path_sep(text[i]))
             i++;
-        if (i == start)
-            break;
-        base::wstring part(rest.substr(start, i - start));
-        if (part == u".")
-            continue;
-        if (part == u"..") {
-            if (!parts.empty())
-                parts.pop_back();
-            continue;
-        }
-        /* Trailing dots and blanks are not part of a name; a name made only
-           of dots keeps them out of the path. */
-        while (!part.empty() && (part.back() == '.' || part.back() == ' '))
-            part.pop_back();
-        if (!part.empty())
-            parts.push_back(std::move(part));
+        if (i > start)
+            each(text.substr(start, i - start), i == text.size());
     }
 }
 
+/* Applies a segment: "." stays, ".." goes up (never above the root), any
+   other name is added. */
+void step(std::vector<base::wstring> &parts, base::wstring_view seg)
+{
+    if (seg == u".")
+        return;
+    if (seg == u"..") {
+        if (!parts.empty())
+            parts.pop_back();
+        return;
+    }
+    parts.emplace_back(seg);
+}
+
+/* Adds the segments of a name as the caller wrote it.  Returns true when
+   the name's last segment vanished (it was only periods and blanks), so
+   that the path ends in a separator. */
+bool push_name(std::vector<base::wstring> &parts, base::wstring_view rest)
+{
+    bool vanished = false;
+    each_segment(rest, [&](base::wstring_view seg, bool at_end) {
+        base::wstring name = k32::normal_segment(seg, at_end);
+        vanished = at_end && name.empty();
+        if (!name.empty())
+            step(parts, name);
+    });
+    return vanished;
+}
+
+/* Adds the segments of a path that is already full, such as the current
+   directory: names are taken as they stand. */
+void push_full(std::vector<base::wstring> &parts, base::wstring_view rest)
+{
+    each_segment(rest, [&](base::wstring_view seg, bool) { step(parts, seg); });
+}
+
+/* The root and the names; a trailing separator when asked for, and on a
+   share root ("\\\\server\\share\\") even with no name after it. */
 base::wstring join(base::wstring root, const std::vector<base::wstring> &parts, bool trailing)
 {
     for (size_t i = 0; i < parts.size(); i++) {
@@ -60,7 +91,7 @@ base::wstring join(base::wstring root, const std::vector<base::wstring> &parts, 
             root.push_back('\\');
         root += parts[i];
     }
-    if (trailing && !parts.empty())
+    if (trailing && root.back() != '\\')
         root.push_back('\\');
     return root;
 }
@@ -71,10 +102,10 @@ std::string find_nocase(const std::string &dir, const std::string &name)
     DIR *d = opendir(dir.c_str());
     if (!d)
         return {};
-    base::wstring want = base::utf8_to_wide(name);
+    base::wstring want = base::host_name_to_wide(name);
     std::string found;
     while (struct dirent *e = readdir(d)) {
-        if (base::equal_nocase(base::utf8_to_wide(e->d_name), want)) {
+        if (base::equal_nocase(base::host_name_to_wide(e->d_name), want)) {
             found = e->d_name;
             break;
         }
@@ -84,6 +115,19 @@ std::string find_nocase(const std::string &dir, const std::string &name)
 }
 
 } // namespace
+
+base::wstring k32::normal_segment(base::wstring_view seg, bool last)
+{
+    if (seg == u"." || seg == u"..")
+        return base::wstring(seg);
+    if (last) {
+        size_t keep = seg.find_last_not_of(u". ");
+        return base::wstring(seg.substr(0, keep == seg.npos ? 0 : keep + 1));
+    }
+    if (seg.back() == '.' && !all_periods(seg))
+        seg.remove_suffix(1);
+    return base::wstring(seg);
+}
 
 bool k32::full_path(base::wstring_view name, base::wstring &out, DWORD *error)
 {
@@ -95,6 +139,7 @@ bool k32::full_path(base::wstring_view name, base::wstring &out, DWORD *error)
     base::wstring cwd = current_dir();
     std::vector<base::wstring> parts;
     base::wstring root;
+    base::wstring_view rest;
     if (name.size() >= 2 && k32::is_path_sep(name[0]) && k32::is_path_sep(name[1])) {
         /* Device (\\.\x, \\?\x) and UNC (\\server\share) names. */
         if (name.size() >= 4 && (name[2] == '.' || name[2] == '?') && k32::is_path_sep(name[3])) {
@@ -113,27 +158,27 @@ bool k32::full_path(base::wstring_view name, base::wstring &out, DWORD *error)
         root = u"\\\\" + base::wstring(name.substr(2, i - 2));
         if (i < name.size())
             root += u"\\" + base::wstring(name.substr(i + 1, j - i - 1));
-        push_components(parts, j < name.size() ? name.substr(j) : base::wstring_view());
+        if (j < name.size())
+            rest = name.substr(j);
     } else if (name.size() >= 2 && k32::is_drive_letter(name[0]) && name[1] == ':') {
         WCHAR drive = base::upcase(name[0]);
         root = base::wstring(1, drive) + u":\\";
-        if (name.size() >= 3 && k32::is_path_sep(name[2])) {
-            push_components(parts, name.substr(3));
-        } else {
-            /* Drive-relative: the current directory when it is on that
-               drive, else the drive's root. */
+        rest = name.substr(2);
+        /* Drive-relative: the current directory when it is on that drive,
+           else the drive's root. */
+        if (rest.empty() || !k32::is_path_sep(rest[0]))
             if (base::upcase(cwd[0]) == drive)
-                push_components(parts, base::wstring_view(cwd).substr(3));
-            push_components(parts, name.substr(2));
-        }
+                push_full(parts, base::wstring_view(cwd).substr(3));
     } else if (k32::is_path_sep(name[0])) {
         root = cwd.substr(0, 3);
-        push_components(parts, name.substr(1));
+        rest = name;
     } else {
         root = cwd.substr(0, 3);
-        push_components(parts, base::wstring_view(cwd).substr(3));
-        push_components(parts, name);
+        push_full(parts, base::wstring_view(cwd).substr(3));
+        rest = name;
     }
+    if (push_name(parts, rest))
+        trailing = true;
     out = join(root, parts, trailing);
     return true;
 }
@@ -144,10 +189,10 @@ DWORD k32::host_path(base::wstring_view full, Lookup mode, std::string &out)
         return ERROR_PATH_NOT_FOUND;
     std::string host = machine_root();
     std::vector<base::wstring> parts;
-    push_components(parts, full.substr(3));
+    push_full(parts, full.substr(3));
     for (size_t i = 0; i < parts.size(); i++) {
         bool last = i + 1 == parts.size();
-        std::string name = base::wide_to_utf8(parts[i]);
+        std::string name = base::wide_to_host_name(parts[i]);
         std::string next = host + "/" + name;
         struct stat st;
         if (lstat(next.c_str(), &st) != 0) {
@@ -206,7 +251,7 @@ base::wstring k32::windows_path_of(const std::string &host)
         return u"C:\\";
     if (path.compare(0, root.size(), root) != 0 || path[root.size()] != '/')
         return {};
-    base::wstring w = u"C:" + base::utf8_to_wide(path.substr(root.size()));
+    base::wstring w = u"C:" + base::host_name_to_wide(path.substr(root.size()));
     for (auto &c : w)
         if (c == '/')
             c = '\\';

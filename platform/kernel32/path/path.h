@@ -27,9 +27,16 @@ bool is_nul_device(std::u16string_view name);
 std::u16string current_dir();
 void set_current_dir(const std::u16string &dir);
 
+/* A segment of a name as a full path holds it: the last segment of a name
+   (one no separator follows) loses its trailing periods and blanks, any
+   other at most one trailing period; "." and "..", and segments of three or
+   more periods, stay as they are.  Empty when nothing is left. */
+std::u16string normal_segment(std::u16string_view segment, bool last);
+
 /* Full Windows path of a name, by the platform's rules (relative, drive
-   relative, rooted, "." and "..", both separators).  Returns false with an
-   error code for names that have no full form. */
+   relative, rooted, "." and "..", both separators, segments as
+   normal_segment leaves them).  Returns false with an error code for names
+   that have no full form. */
 bool full_path(std::u16string_view name, std::u16string &out, DWORD *error);
 
 /* Host path of a full Windows path on the machine.  Each component is found

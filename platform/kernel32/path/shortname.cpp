@@ -141,7 +141,7 @@ std::vector<std::string> list_dir(const std::string &dir)
     return names;
 }
 
-bool needs_alias(const std::string &entry) { return !is_8dot3(base::utf8_to_wide(entry)); }
+bool needs_alias(const std::string &entry) { return !is_8dot3(base::host_name_to_wide(entry)); }
 
 /* Rows as "alias\0entry\0" pairs; a file cut short loses its last row. */
 std::vector<Row> read_rows(int fd)
@@ -206,7 +206,7 @@ std::vector<Row> directory_aliases(const std::string &dir)
     names = list_dir(dir);
     std::vector<base::wstring> wide;
     for (const std::string &n : names)
-        wide.push_back(base::utf8_to_wide(n));
+        wide.push_back(base::host_name_to_wide(n));
 
     /* A row counts for an entry that is listed and needs an alias, with a
        well-formed alias that no real name and no earlier row holds. */

@@ -24,14 +24,12 @@ bool has_invalid_char(base::wstring_view name)
     return false;
 }
 
-/* "." and "..", and names that are nothing but dots and blanks, name no
-   entry of their own: they are kept as written. */
-bool is_relative_step(base::wstring_view c)
+/* "." and "..", and a last segment that is nothing but periods and
+   blanks, name no entry of their own: they are kept as written. */
+bool is_relative_step(base::wstring_view c, bool last)
 {
-    for (WCHAR x : c)
-        if (x != '.' && x != ' ')
-            return false;
-    return true;
+    base::wstring n = k32::normal_segment(c, last);
+    return n.empty() || n == u"." || n == u"..";
 }
 
 DWORD convert(base::wstring_view name, Form form, base::wstring &out)
@@ -89,11 +87,14 @@ DWORD convert(base::wstring_view name, Form form, base::wstring &out)
             result.push_back('\\');
         }
         text += parts[i];
-        if (is_relative_step(parts[i])) {
+        /* A segment with more after it is looked up as a directory, so
+           that it is normalised as one. */
+        bool last = i + 1 == parts.size() && !k32::is_path_sep(name.back());
+        if (is_relative_step(parts[i], last)) {
             result += parts[i];
             continue;
         }
-        if (!k32::full_path(text, full, &err))
+        if (!k32::full_path(last ? text : text + u"\\", full, &err))
             return err;
         err = k32::host_path(full, k32::Lookup::existing, host);
         if (err)
@@ -101,7 +102,7 @@ DWORD convert(base::wstring_view name, Form form, base::wstring &out)
         size_t slash = host.rfind('/');
         std::string dir = host.substr(0, slash), entry = host.substr(slash + 1);
         base::wstring alias = form == Form::short_names ? k32::short_name(dir, entry) : base::wstring();
-        result += alias.empty() ? base::utf8_to_wide(entry) : alias;
+        result += alias.empty() ? base::host_name_to_wide(entry) : alias;
     }
     if (k32::is_path_sep(name.back()))
         result.push_back('\\');

@@ -1,5 +1,5 @@
-/* The text conversions: code page 1252 both ways, and UTF-8 with its
-   invalid sequences. */
+/* The text conversions: code page 1252 both ways, UTF-8 with its invalid
+   sequences, and host names. */
 #include "base/text.h"
 
 #include <string.h>
@@ -40,6 +40,23 @@ void entry_text(void)
         if (u.valid)
             ok(base::wide_to_utf8(w) == u.utf8, "\"%s\" back\n", u.utf8);
     }
+
+    /* Host names: lone surrogates keep their three-byte forms both ways;
+       what no wide name gives still reads as U+FFFD. */
+    static const struct {
+        const char16_t *wide;
+        const char *host;
+    } names[] = {
+        {u"\xd800", "\xed\xa0\x80"},
+        {u"a\xdfff", "a\xed\xbf\xbf"},
+        {u"\xdc00\xd800", "\xed\xb0\x80\xed\xa0\x80"},
+        {u"\U0001f600", "\xf0\x9f\x98\x80"},
+    };
+    for (auto &n : names) {
+        ok(base::wide_to_host_name(n.wide) == n.host, "host name of %zu units\n", base::wstring(n.wide).size());
+        ok(base::host_name_to_wide(n.host) == n.wide, "\"%s\" as a name\n", n.host);
+    }
+    ok(base::host_name_to_wide("\xc0\xafx\xff") == u"\ufffdx\ufffd", "invalid bytes in a host name\n");
 
     base::AnsiArg none(nullptr), some("x");
     ok(none.get() == nullptr && some.get() && some.get()[0] == 'x' && !some.get()[1], "AnsiArg\n");

@@ -24,6 +24,7 @@ void entry_notify(void);
 void entry_pipe(void);
 void entry_profile(void);
 void entry_screen(void);
+void entry_segments(void);
 void entry_settings(void);
 void entry_settings_seen(void);
 void entry_spawn(void);
@@ -55,6 +56,7 @@ const harness_test_entry test_table[] = {
     {"pipe", entry_pipe},
     {"profile", entry_profile},
     {"screen", entry_screen},
+    {"segments", entry_segments},
     {"settings", entry_settings},
     {"settings_seen", entry_settings_seen},
     {"spawn", entry_spawn},

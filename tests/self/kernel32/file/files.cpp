@@ -1,10 +1,11 @@
 /* Disk files: sharing against deletes and moves, read-only and hidden
    files, locks between two opens, moves that must not replace, searches,
-   mapped views and the null device. */
+   mapped views, the null device, and names that are not valid UTF-16. */
 #include <string.h>
 #include <windows.h>
 
 #include <atomic>
+#include <string>
 #include <chrono>
 #include <thread>
 
@@ -284,6 +285,49 @@ static void test_nul(void)
     ok(GetFileAttributesA("nul.txt") == INVALID_FILE_ATTRIBUTES, "the device became a file\n");
 }
 
+/* Lone surrogates are names of their own: each is its own file, and a
+   listing gives every name back as it was made. */
+static void test_unpaired_surrogates(void)
+{
+    static const WCHAR *const names[] = {u"\xd800", u"\xdc00", u"\xfffd", u"\xd800\xdc00", u"\xdc00\xd800", u"a\xdbff"};
+    const int count = sizeof names / sizeof names[0];
+    ok(CreateDirectoryA("wide", NULL), "cannot create wide\n");
+    for (int i = 0; i < count; i++) {
+        std::u16string path = std::u16string(u"wide\\") + names[i];
+        HANDLE h = CreateFileW((LPCWSTR)path.c_str(), GENERIC_WRITE, 0, NULL, CREATE_NEW, 0, NULL);
+        DWORD n;
+        char mark = (char)('0' + i);
+        ok(h != INVALID_HANDLE_VALUE && WriteFile(h, &mark, 1, &n, NULL), "name %d: error %lu\n", i, GetLastError());
+        CloseHandle(h);
+    }
+    for (int i = 0; i < count; i++) {
+        std::u16string path = std::u16string(u"wide\\") + names[i];
+        HANDLE h = CreateFileW((LPCWSTR)path.c_str(), GENERIC_READ, 0, NULL, OPEN_EXISTING, 0, NULL);
+        char mark = 0;
+        DWORD n = 0;
+        ReadFile(h, &mark, 1, &n, NULL);
+        CloseHandle(h);
+        ok(n == 1 && mark == '0' + i, "name %d opened the file of name %c\n", i, mark);
+    }
+    WIN32_FIND_DATAW fd;
+    int seen = 0, dots = 0;
+    HANDLE h = FindFirstFileW(u"wide\\*", &fd);
+    do {
+        bool known = false;
+        for (int i = 0; i < count; i++)
+            known = known || std::u16string(fd.cFileName) == names[i];
+        dots += fd.cFileName[0] == '.';
+        seen += known;
+    } while (h != INVALID_HANDLE_VALUE && FindNextFileW(h, &fd));
+    FindClose(h);
+    ok(seen == count && dots == 2, "the listing gave back %d of %d names\n", seen, count);
+    for (int i = 0; i < count; i++) {
+        std::u16string path = std::u16string(u"wide\\") + names[i];
+        ok(DeleteFileW((LPCWSTR)path.c_str()), "cannot delete name %d\n", i);
+    }
+    ok(RemoveDirectoryA("wide"), "a name was left behind\n");
+}
+
 void entry_files(void)
 {
     test_delete_sharing();
@@ -293,4 +337,5 @@ void entry_files(void)
     test_find();
     test_mapping();
     test_nul();
+    test_unpaired_surrogates();
 }

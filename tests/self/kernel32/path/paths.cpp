@@ -5,7 +5,9 @@
    same machine, checks it sees the same aliases and that they stay put while
    the directory changes; "confine" checks that no path made of aliases,
    "..", links or a damaged alias table reaches a host file outside the
-   machine; "fullpath" checks full path names, converted in place.
+   machine; "fullpath" checks full path names, converted in place;
+   "segments" checks that the files behind names with trailing periods and
+   blanks are the ones their full names give.
    Fixtures outside the machine are made with host calls. */
 #include <assert.h>
 #include <stdio.h>
@@ -242,6 +244,23 @@ static const struct {
     {"a\\.", "C:\\work\\full\\sub\\a", "a"},
     {"a\\..\\", "C:\\work\\full\\sub\\", NULL},
     {"wild*card?.x", "C:\\work\\full\\sub\\wild*card?.x", "wild*card?.x"},
+    /* Only the last segment loses its trailing periods and blanks, and only
+       when no separator follows it; any other loses one trailing period. */
+    {"C:\\a \\b", "C:\\a \\b", "b"},
+    {"C:\\a \\", "C:\\a \\", NULL},
+    {"C:\\a\\b. . .", "C:\\a\\b", "b"},
+    {"C:\\a.\\b", "C:\\a\\b", "b"},
+    {"C:\\a..\\b.", "C:\\a.\\b", "b"},
+    {"C:\\a\\ ", "C:\\a\\", NULL},
+    {"C:\\. .", "C:\\", NULL},
+    /* Three or more periods are a name. */
+    {"x\\...\\y", "C:\\work\\full\\sub\\x\\...\\y", "y"},
+    {"....\\", "C:\\work\\full\\sub\\....\\", NULL},
+    {"x\\...", "C:\\work\\full\\sub\\x\\", NULL},
+    /* A share's root is not a file, and ".." stops there. */
+    {"\\\\srv\\shr\\", "\\\\srv\\shr\\", NULL},
+    {"//srv/shr/a/../../b", "\\\\srv\\shr\\b", "b"},
+    {"\\\\srv\\shr\\a\\..\\", "\\\\srv\\shr\\", NULL},
 };
 
 void entry_fullpath(void)
@@ -280,6 +299,60 @@ void entry_fullpath(void)
         n = GetFullPathNameA(c.name, (DWORD)strlen(c.full), buf, &part);
         ok(n == strlen(c.full) + 1 && strcmp(buf, "untouched") == 0, "%s: small buffer gave %lu '%s'\n", c.name, n,
            buf);
+    }
+    SetCurrentDirectoryA(cwd);
+}
+
+/* ---- segments that end in periods and blanks ---- */
+
+/* In C:\work\seg: the directory as made, a file made through it, the
+   same file as another name reaches it, and the directory as listed. */
+static const struct {
+    const char *dir, *made, *reached, *listed;
+} segment_cases[] = {
+    {"blank \\", "blank \\one.txt", "blank \\one.txt", "blank "},
+    {"dot.\\", "dot.\\two.txt", "dot\\two.txt", "dot"},
+    {"...\\", "...\\three.txt", "...\\three.txt", "..."},
+    {"last", "last\\four.txt. . ", "last\\four.txt", "last"},
+};
+
+void entry_segments(void)
+{
+    char cwd[MAX_PATH], buf[MAX_PATH], shortened[MAX_PATH];
+    GetCurrentDirectoryA(sizeof cwd, cwd);
+    ok(CreateDirectoryA("C:\\work\\seg", NULL) && SetCurrentDirectoryA("C:\\work\\seg"), "no C:\\work\\seg\n");
+    for (const auto &c : segment_cases) {
+        ok(CreateDirectoryA(c.dir, NULL), "cannot create '%s': %lu\n", c.dir, GetLastError());
+        HANDLE h = CreateFileA(c.made, GENERIC_WRITE, 0, NULL, CREATE_NEW, 0, NULL);
+        ok(h != INVALID_HANDLE_VALUE, "cannot create '%s': %lu\n", c.made, GetLastError());
+        CloseHandle(h);
+        std::string full = std::string("C:\\work\\seg\\") + c.reached;
+        ok(GetFileAttributesA(c.reached) == FILE_ATTRIBUTE_ARCHIVE, "'%s' is not where '%s' put it\n", c.reached,
+           c.made);
+        ok(GetLongPathNameA(c.reached, buf, sizeof buf) && strcmp(buf, c.reached) == 0, "long form of '%s': '%s'\n",
+           c.reached, buf);
+        ok(GetShortPathNameA(full.c_str(), shortened, sizeof shortened) &&
+               GetLongPathNameA(shortened, buf, sizeof buf) && strcmp(buf, full.c_str()) == 0,
+           "'%s' came back from '%s' as '%s'\n", full.c_str(), shortened, buf);
+    }
+    /* A blank that ends a segment before a separator is part of the name. */
+    ok(GetFileAttributesA("blank\\one.txt") == INVALID_FILE_ATTRIBUTES, "'blank' and 'blank ' are one name\n");
+
+    WIN32_FIND_DATAA fd;
+    std::vector<std::string> listed;
+    HANDLE h = FindFirstFileA("*", &fd);
+    ok(h != INVALID_HANDLE_VALUE, "no listing\n");
+    do
+        if (strcmp(fd.cFileName, ".") && strcmp(fd.cFileName, ".."))
+            listed.push_back(fd.cFileName);
+    while (FindNextFileA(h, &fd));
+    FindClose(h);
+    ok(listed.size() == sizeof segment_cases / sizeof segment_cases[0], "%u entries\n", (unsigned)listed.size());
+    for (const auto &c : segment_cases) {
+        bool found = false;
+        for (const std::string &n : listed)
+            found = found || n == c.listed;
+        ok(found, "'%s' is not listed\n", c.listed);
     }
     SetCurrentDirectoryA(cwd);
 }

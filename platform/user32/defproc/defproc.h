@@ -17,6 +17,11 @@ LRESULT nc_paint(HWND hwnd);
    moved or changed size. */
 LRESULT pos_changed(HWND hwnd, const WINDOWPOS *wp);
 
+/* WM_SETICON (returns the icon replaced) and WM_GETICON: a window's big
+   and small icons, each none until it is set. */
+LRESULT set_icon(HWND hwnd, WPARAM kind, HICON icon);
+LRESULT get_icon(HWND hwnd, WPARAM kind);
+
 /* WM_ERASEBKGND with the class brush, and the brush of WM_CTLCOLOR*. */
 LRESULT erase_background(HWND hwnd);
 LRESULT control_colour(UINT msg);

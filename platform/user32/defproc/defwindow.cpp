@@ -103,6 +103,10 @@ LRESULT WINAPI DefWindowProcW(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
         return wm::pos_changed(hwnd, (const WINDOWPOS *)lp);
     case WM_ERASEBKGND:
         return wm::erase_background(hwnd);
+    case WM_SETICON:
+        return wm::set_icon(hwnd, wp, (HICON)lp);
+    case WM_GETICON:
+        return wm::get_icon(hwnd, wp);
     case WM_CTLCOLORMSGBOX:
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORLISTBOX:

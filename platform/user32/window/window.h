@@ -29,6 +29,7 @@ struct Window {
     LONG_PTR user_data;
     std::vector<BYTE> extra;
     base::wstring text;
+    HICON icon_big, icon_small;  /* WM_SETICON's, none until set (the class's are not these) */
     RECT window_rect;            /* both in the parent's client coordinates */
     RECT client_rect;
     bool destroying;

@@ -1,8 +1,12 @@
 /* The tests of self_user32, in byte order of name. */
 #include "harness.h"
 
+void entry_activation(void);
 void entry_create(void);
 void entry_handles(void);
+void entry_hooks(void);
+void entry_menus(void);
+void entry_parent(void);
 void entry_registry(void);
 void entry_reuse(void);
 void entry_strings(void);
@@ -12,8 +16,12 @@ void entry_translate(void);
 void entry_wsprintf(void);
 
 const harness_test_entry test_table[] = {
+    {"activation", entry_activation},
     {"create", entry_create},
     {"handles", entry_handles},
+    {"hooks", entry_hooks},
+    {"menus", entry_menus},
+    {"parent", entry_parent},
     {"registry", entry_registry},
     {"reuse", entry_reuse},
     {"strings", entry_strings},

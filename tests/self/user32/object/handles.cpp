@@ -18,6 +18,7 @@ static void check_refused(HWND bad, const char *what)
 {
     char text[16] = "x";
     WCHAR wtext[16] = u"x";
+    RECT rect;
     DWORD results[] = {
         (DWORD)GetWindowLongA(bad, GWL_STYLE),
         (DWORD)GetWindowLongW(bad, GWL_STYLE),
@@ -31,6 +32,22 @@ static void check_refused(HWND bad, const char *what)
         (DWORD)GetClassNameW(bad, wtext, 16),
         (DWORD)DestroyWindow(bad),
         (DWORD)IsWindow(bad),
+        (DWORD)(ULONG_PTR)GetParent(bad),
+        (DWORD)(ULONG_PTR)GetAncestor(bad, GA_ROOTOWNER),
+        (DWORD)(ULONG_PTR)GetWindow(bad, GW_OWNER),
+        (DWORD)(ULONG_PTR)SetParent(bad, NULL),
+        (DWORD)SetWindowPos(bad, NULL, 1, 2, 3, 4, SWP_SHOWWINDOW),
+        (DWORD)MoveWindow(bad, 1, 2, 3, 4, TRUE),
+        (DWORD)ShowWindow(bad, SW_SHOW),
+        (DWORD)IsWindowVisible(bad),
+        (DWORD)GetWindowRect(bad, &rect),
+        (DWORD)GetClientRect(bad, &rect),
+        (DWORD)(ULONG_PTR)GetMenu(bad),
+        (DWORD)SetMenu(bad, NULL),
+        (DWORD)SendMessageA(bad, WM_GETTEXT, sizeof text, (LPARAM)text),
+        (DWORD)SendMessageW(bad, WM_SETREDRAW, TRUE, 0),
+        (DWORD)(ULONG_PTR)SetFocus(bad),
+        (DWORD)DefDlgProcA(bad, DM_GETDEFID, 0, 0),
     };
     int i = 0;
     for (DWORD r : results) {
@@ -52,6 +69,18 @@ static void check_refused(HWND bad, const char *what)
     ok(!CreateWindowExA(0, "Static", "x", WS_CHILD, 0, 0, 1, 1, bad, NULL, NULL, NULL) &&
            GetLastError() == parent_error,
        "%s: CreateWindowExA under it, error %lu\n", what, GetLastError());
+    /* Nor can it be a parent or an owner. */
+    if (bad) {
+        HWND w = make_window();
+        SetLastError(0);
+        ok(!SetParent(w, bad) && GetLastError() == ERROR_INVALID_WINDOW_HANDLE, "%s: SetParent to it, error %lu\n",
+           what, GetLastError());
+        SetLastError(0);
+        ok(!SetWindowLongA(w, GWL_HWNDPARENT, (LONG)(LONG_PTR)bad) && GetLastError() == ERROR_INVALID_WINDOW_HANDLE &&
+               !GetWindow(w, GW_OWNER),
+           "%s: made an owner, error %lu\n", what, GetLastError());
+        DestroyWindow(w);
+    }
     /* The default procedure has nothing to answer for it, and no error. */
     ok(DefWindowProcA(bad, WM_GETTEXT, sizeof text, (LPARAM)text) == 0 && text[0] == 0,
        "%s: DefWindowProcA(WM_GETTEXT) gave '%s'\n", what, text);
@@ -102,14 +131,33 @@ static void test_desktop(void)
        GetLastError());
 }
 
-/* A top-level window's menu must be a menu: a window handle is not one. */
+/* A top-level window's menu must be a menu: a window handle is not one,
+   nor a made-up value nor a destroyed menu; the menu functions refuse them
+   too, as UnhookWindowsHookEx refuses what is no hook. */
 static void test_bad_menu(void)
 {
     HWND w = make_window();
-    SetLastError(0);
-    ok(!CreateWindowExA(0, "Static", "x", WS_POPUP, 0, 0, 1, 1, NULL, (HMENU)w, NULL, NULL) &&
-           GetLastError() == ERROR_INVALID_MENU_HANDLE,
-       "a window as menu: %lu\n", GetLastError());
+    HMENU gone = CreateMenu();
+    ok(DestroyMenu(gone), "DestroyMenu\n");
+    const HMENU bad[] = {(HMENU)w, (HMENU)20, (HMENU)0xdeadbeef, gone};
+    for (HMENU m : bad) {
+        SetLastError(0);
+        ok(!CreateWindowExA(0, "Static", "x", WS_POPUP, 0, 0, 1, 1, NULL, m, NULL, NULL) &&
+               GetLastError() == ERROR_INVALID_MENU_HANDLE,
+           "%p as menu: %lu\n", m, GetLastError());
+        SetLastError(0);
+        ok(!SetMenu(w, m) && GetLastError() == ERROR_INVALID_MENU_HANDLE && !GetMenu(w), "SetMenu(%p): %lu\n", m,
+           GetLastError());
+        SetLastError(0);
+        ok(!InsertMenuA(m, 0, MF_BYPOSITION, 1, "x") && GetLastError() == ERROR_INVALID_MENU_HANDLE,
+           "InsertMenuA(%p): %lu\n", m, GetLastError());
+        SetLastError(0);
+        ok(!DestroyMenu(m) && GetLastError() == ERROR_INVALID_MENU_HANDLE, "DestroyMenu(%p): %lu\n", m,
+           GetLastError());
+        SetLastError(0);
+        ok(!UnhookWindowsHookEx((HHOOK)m) && GetLastError() == ERROR_INVALID_HOOK_HANDLE,
+           "UnhookWindowsHookEx(%p): %lu\n", m, GetLastError());
+    }
     DestroyWindow(w);
 }
 

@@ -1,0 +1,108 @@
+/* Showing, activation and focus: a window that destroys itself at any
+   message of its show (or of its creation as a visible window) leaves no
+   active window and no focus behind; the activation passes to the owner
+   when an active window goes, and to none when no window is left; the
+   focus leaves a hidden child for its parent; SetFocus activates the
+   window's top-level window first. */
+#include <windows.h>
+
+#include "harness.h"
+
+static UINT destroy_at;
+static int ncdestroys;
+
+static LRESULT CALLBACK self_destroying_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
+{
+    if (msg == WM_NCDESTROY)
+        ncdestroys++;
+    if (msg == destroy_at) {
+        destroy_at = 0;
+        DestroyWindow(hwnd);
+        return 0;
+    }
+    return DefWindowProcA(hwnd, msg, wp, lp);
+}
+
+static HWND make(DWORD style, HWND owner)
+{
+    return CreateWindowExA(0, "SelfShown", "shown", style, 10, 10, 100, 100, owner, NULL, NULL, NULL);
+}
+
+static void test_destroyed_inside(void)
+{
+    const UINT messages[] = {WM_SHOWWINDOW, WM_WINDOWPOSCHANGING, WM_NCACTIVATE, WM_ACTIVATE,  WM_SETFOCUS,
+                             WM_NCPAINT,    WM_ERASEBKGND,        WM_WINDOWPOSCHANGED, WM_SIZE, WM_MOVE};
+    for (UINT at : messages) {
+        /* Shown by ShowWindow. */
+        HWND w = make(WS_OVERLAPPEDWINDOW, NULL);
+        destroy_at = at;
+        ncdestroys = 0;
+        ShowWindow(w, SW_SHOW);
+        ok(!IsWindow(w) && ncdestroys == 1, "ShowWindow, destroyed at %04x: alive %d, %d WM_NCDESTROY\n", at,
+           IsWindow(w), ncdestroys);
+        ok(!GetActiveWindow() && !GetFocus(), "ShowWindow, destroyed at %04x: active %p, focus %p\n", at,
+           GetActiveWindow(), GetFocus());
+        if (IsWindow(w))
+            DestroyWindow(w);
+
+        /* Created visible. */
+        destroy_at = at;
+        ncdestroys = 0;
+        w = make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, NULL);
+        ok(!w && ncdestroys == 1, "created visible, destroyed at %04x: %p, %d WM_NCDESTROY\n", at, w, ncdestroys);
+        ok(!GetActiveWindow() && !GetFocus(), "created visible, destroyed at %04x: active %p, focus %p\n", at,
+           GetActiveWindow(), GetFocus());
+    }
+    destroy_at = 0;
+}
+
+static void test_hand_over(void)
+{
+    HWND owner = make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, NULL);
+    ok(GetActiveWindow() == owner && GetFocus() == owner, "owner: active %p, focus %p\n", GetActiveWindow(),
+       GetFocus());
+    HWND owned = make(WS_POPUP | WS_VISIBLE, owner);
+    ok(GetActiveWindow() == owned && GetFocus() == owned, "owned: active %p, focus %p\n", GetActiveWindow(),
+       GetFocus());
+
+    /* The owned window goes: its owner takes over. */
+    DestroyWindow(owned);
+    ok(GetActiveWindow() == owner && GetFocus() == owner, "after the owned window: active %p, focus %p\n",
+       GetActiveWindow(), GetFocus());
+
+    /* A focused child hidden: the focus goes to its parent. */
+    HWND child = CreateWindowExA(0, "SelfShown", "child", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, owner, NULL, NULL, NULL);
+    ok(SetFocus(child) == owner && GetFocus() == child, "SetFocus(child): focus %p\n", GetFocus());
+    ShowWindow(child, SW_HIDE);
+    ok(GetFocus() == owner && GetActiveWindow() == owner, "child hidden: focus %p\n", GetFocus());
+
+    /* The focus given to a child of another window activates that one. */
+    HWND other = make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, NULL);
+    HWND owner_child =
+        CreateWindowExA(0, "SelfShown", "child", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, owner, NULL, NULL, NULL);
+    ok(GetActiveWindow() == other, "other: active %p\n", GetActiveWindow());
+    SetFocus(owner_child);
+    ok(GetActiveWindow() == owner && GetFocus() == owner_child, "SetFocus(child of inactive): active %p, focus %p\n",
+       GetActiveWindow(), GetFocus());
+
+    /* The active window hidden: the other visible one takes over. */
+    ShowWindow(owner, SW_HIDE);
+    ok(GetActiveWindow() == other && GetFocus() == other, "owner hidden: active %p, focus %p\n", GetActiveWindow(),
+       GetFocus());
+
+    /* The last one goes: nothing is active, nothing has the focus. */
+    DestroyWindow(owner);
+    DestroyWindow(other);
+    ok(!GetActiveWindow() && !GetFocus(), "all gone: active %p, focus %p\n", GetActiveWindow(), GetFocus());
+}
+
+void entry_activation(void)
+{
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = self_destroying_proc;
+    wc.lpszClassName = "SelfShown";
+    RegisterClassA(&wc);
+
+    test_destroyed_inside();
+    test_hand_over();
+}

@@ -1,10 +1,13 @@
 /* Runs the harness scenarios with their arguments and settings and compares
    exit status and output with what the harness must give. */
+#include <errno.h>
+#include <ftw.h>
 #include <regex>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -107,11 +110,34 @@ static bool run(const char *program, const Case &c, int *status, std::string *ou
     return true;
 }
 
+/* The scenarios start the platform layer: they get a fresh machine of
+   their own below the directory given, never the user's, removed at the
+   end as the suite's are (unless VORQ_KEEP_MACHINES is set). */
+static std::string machine;
+
+static bool fresh_machine(const std::string &machines)
+{
+    for (size_t i = 1; i <= machines.size(); i++)
+        if (i == machines.size() || machines[i] == '/')
+            if (mkdir(machines.substr(0, i).c_str(), 0777) != 0 && errno != EEXIST)
+                return false;
+    machine = machines + "/harness-XXXXXX";
+    if (!mkdtemp(machine.data()))
+        return false;
+    return setenv("VORQ_MACHINE_ROOT", (machine + "/c").c_str(), 1) == 0;
+}
+
+static int remove_entry(const char *path, const struct stat *, int, struct FTW *) { return remove(path); }
+
 int main(int argc, char **argv)
 {
-    if (argc != 2) {
-        fprintf(stderr, "usage: %s SELFTEST_PROGRAM\n", argv[0]);
+    if (argc != 3) {
+        fprintf(stderr, "usage: %s SELFTEST_PROGRAM MACHINES_DIRECTORY\n", argv[0]);
         return 2;
+    }
+    if (!fresh_machine(argv[2])) {
+        printf("FAIL cannot make a machine below %s: %s\n", argv[2], strerror(errno));
+        return 1;
     }
     int failed = 0;
     for (const Case &c : cases) {
@@ -130,5 +156,7 @@ int main(int argc, char **argv)
         }
     }
     printf("%d of %zu harness cases failed\n", failed, sizeof cases / sizeof cases[0]);
+    if (!getenv("VORQ_KEEP_MACHINES"))
+        nftw(machine.c_str(), remove_entry, 16, FTW_DEPTH | FTW_PHYS);
     return failed != 0;
 }

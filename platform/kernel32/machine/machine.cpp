@@ -1,5 +1,6 @@
 /* The emulated machine: drive C: is a host directory, chosen by the setting
-   VORQ_MACHINE_ROOT (default ~/.vorq/c), and holds the Windows tree that
+   VORQ_MACHINE_ROOT (default ~/.vorq/c, without a home a private directory
+   in the temporary one), and holds the Windows tree that
    programs expect of a machine. */
 #include "machine/machine.h"
 #include "layer.h"
@@ -44,6 +45,32 @@ void make_file(const std::string &path, const char *text)
     close(fd);
 }
 
+[[noreturn]] void refuse(const std::string &dir, const char *why)
+{
+    fprintf(stderr, "vorq: %s %s; set VORQ_MACHINE_ROOT to the machine's directory\n", dir.c_str(), why);
+    abort();
+}
+
+/* Without a home, the machine lives in a directory of the user's own in
+   the temporary directory.  Its name is one anybody can guess, and anybody
+   may create things there: it is made private, and one that another user
+   made first, a link, or one open to others is refused. */
+std::string private_temp_dir()
+{
+    const char *tmp = getenv("TMPDIR");
+    std::string dir = std::string(tmp && tmp[0] == '/' ? tmp : "/tmp") + "/vorq-" + std::to_string(getuid());
+    if (mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST)
+        refuse(dir, strerror(errno));
+    struct stat st;
+    if (lstat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+        refuse(dir, "is not a directory");
+    if (st.st_uid != getuid())
+        refuse(dir, "belongs to another user");
+    if (st.st_mode & 077)
+        refuse(dir, "is open to other users");
+    return dir;
+}
+
 std::string choose_root()
 {
     const char *setting = getenv("VORQ_MACHINE_ROOT");
@@ -52,7 +79,7 @@ std::string choose_root()
         root = setting;
     } else {
         const char *home = getenv("HOME");
-        root = home && *home ? std::string(home) + "/.vorq/c" : "/tmp/vorq-" + std::to_string(getuid()) + "/c";
+        root = (home && *home ? std::string(home) + "/.vorq" : private_temp_dir()) + "/c";
     }
     if (root[0] != '/') {
         char cwd[PATH_MAX];

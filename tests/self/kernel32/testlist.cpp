@@ -9,6 +9,7 @@ void entry_comm(void);
 void entry_composition(void);
 void entry_computer_name(void);
 void entry_confine(void);
+void entry_default_root(void);
 void entry_directory(void);
 void entry_drive(void);
 void entry_exit(void);
@@ -23,6 +24,7 @@ void entry_memory(void);
 void entry_notify(void);
 void entry_pipe(void);
 void entry_profile(void);
+void entry_root_child(void);
 void entry_screen(void);
 void entry_segments(void);
 void entry_settings(void);
@@ -41,6 +43,7 @@ const harness_test_entry test_table[] = {
     {"composition", entry_composition},
     {"computer_name", entry_computer_name},
     {"confine", entry_confine},
+    {"default_root", entry_default_root},
     {"directory", entry_directory},
     {"drive", entry_drive},
     {"exit", entry_exit},
@@ -55,6 +58,7 @@ const harness_test_entry test_table[] = {
     {"notify", entry_notify},
     {"pipe", entry_pipe},
     {"profile", entry_profile},
+    {"root_child", entry_root_child},
     {"screen", entry_screen},
     {"segments", entry_segments},
     {"settings", entry_settings},

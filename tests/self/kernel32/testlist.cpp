@@ -2,6 +2,8 @@
 #include "harness.h"
 
 void entry_agree(void);
+void entry_alias_writer(void);
+void entry_aliases_killed(void);
 void entry_assign(void);
 void entry_calendar(void);
 void entry_collation(void);
@@ -24,6 +26,8 @@ void entry_memory(void);
 void entry_notify(void);
 void entry_pipe(void);
 void entry_profile(void);
+void entry_profile_killed(void);
+void entry_profile_writer(void);
 void entry_root_child(void);
 void entry_screen(void);
 void entry_segments(void);
@@ -36,6 +40,8 @@ void entry_zone(void);
 
 const harness_test_entry test_table[] = {
     {"agree", entry_agree},
+    {"alias_writer", entry_alias_writer},
+    {"aliases_killed", entry_aliases_killed},
     {"assign", entry_assign},
     {"calendar", entry_calendar},
     {"collation", entry_collation},
@@ -58,6 +64,8 @@ const harness_test_entry test_table[] = {
     {"notify", entry_notify},
     {"pipe", entry_pipe},
     {"profile", entry_profile},
+    {"profile_killed", entry_profile_killed},
+    {"profile_writer", entry_profile_writer},
     {"root_child", entry_root_child},
     {"screen", entry_screen},
     {"segments", entry_segments},

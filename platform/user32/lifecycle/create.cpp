@@ -86,12 +86,6 @@ DWORD make_window(CREATESTRUCTW &cs, HWND &hwnd)
     return 0;
 }
 
-bool alive(HWND hwnd)
-{
-    wm::Lock lock;
-    return wm::find_window(hwnd) != nullptr;
-}
-
 RECT rect_of(HWND hwnd, bool client)
 {
     wm::Lock lock;
@@ -138,7 +132,7 @@ void size_and_move(HWND hwnd)
 {
     RECT r = rect_of(hwnd, true);
     wm::send_message(hwnd, WM_SIZE, SIZE_RESTORED, MAKELPARAM(r.right - r.left, r.bottom - r.top), false);
-    if (alive(hwnd))
+    if (wm::alive(hwnd))
         wm::send_message(hwnd, WM_MOVE, 0, MAKELPARAM(r.left, r.top), false);
 }
 
@@ -190,29 +184,29 @@ HWND create_window(CREATESTRUCTW &cs, CREATESTRUCTA *acs)
 
     if ((cs.style & WS_THICKFRAME) || !(cs.style & (WS_CHILD | WS_POPUP)))
         track_limits(hwnd, cs, acs);
-    if (!alive(hwnd))
+    if (!wm::alive(hwnd))
         return nullptr;
     if (!wm::send_message(hwnd, WM_NCCREATE, 0, create_struct, ansi)) {
         wm::destroy_window(hwnd, false);
         return nullptr;
     }
-    if (!alive(hwnd) || !calc_client(hwnd))
+    if (!wm::alive(hwnd) || !calc_client(hwnd))
         return nullptr;
     if (wm::send_message(hwnd, WM_CREATE, 0, create_struct, ansi) == -1) {
         wm::destroy_window(hwnd, true);
         return nullptr;
     }
-    if (!alive(hwnd))
+    if (!wm::alive(hwnd))
         return nullptr;
     /* (A window created with WS_MAXIMIZE or WS_MINIMIZE would take that
        state here, after WM_CREATE; this window manager has neither.) */
     if (cs.style & (WS_CHILD | WS_POPUP))
         size_and_move(hwnd);
-    if (child && alive(hwnd))
+    if (child && wm::alive(hwnd))
         wm::notify_parents(hwnd, WM_CREATE);
-    if ((cs.style & WS_VISIBLE) && alive(hwnd))
+    if ((cs.style & WS_VISIBLE) && wm::alive(hwnd))
         wm::show_new_window(hwnd);
-    return alive(hwnd) ? hwnd : nullptr;
+    return wm::alive(hwnd) ? hwnd : nullptr;
 }
 
 } // namespace

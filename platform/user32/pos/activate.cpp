@@ -24,12 +24,6 @@
 
 namespace {
 
-bool alive(HWND hwnd)
-{
-    wm::Lock lock;
-    return wm::find_window(hwnd) != nullptr;
-}
-
 WPARAM minimized(HWND hwnd)
 {
     wm::Lock lock;
@@ -91,23 +85,23 @@ bool wm::activate(HWND hwnd)
         if (call_cbt(HCBT_ACTIVATE, (WPARAM)hwnd, (LPARAM)&info))
             return false;
         set_window_pos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        if (!alive(hwnd))
+        if (!wm::alive(hwnd))
             return false;
     }
     {
         Lock lock;
         input_state().active = hwnd;
     }
-    if (old && alive(old)) {
+    if (old && wm::alive(old)) {
         send_message(old, WM_NCACTIVATE, FALSE, 0, false);
-        if (alive(old))
+        if (wm::alive(old))
             send_message(old, WM_ACTIVATE, MAKEWPARAM(WA_INACTIVE, minimized(old)), (LPARAM)hwnd, false);
     }
     if (!old != !hwnd)
         tell_application(hwnd != nullptr);
-    if (hwnd && still_active(hwnd) && alive(hwnd)) {
+    if (hwnd && still_active(hwnd) && wm::alive(hwnd)) {
         send_message(hwnd, WM_NCACTIVATE, TRUE, 0, false);
-        if (still_active(hwnd) && alive(hwnd))
+        if (still_active(hwnd) && wm::alive(hwnd))
             send_message(hwnd, WM_ACTIVATE, MAKEWPARAM(WA_ACTIVE, minimized(hwnd)), (LPARAM)old, false);
     }
     follow_focus(hwnd);

@@ -33,12 +33,6 @@ int clamp(int v, int low, int high) { return v < low ? low : v > high ? high : v
 
 SIZE size_of(const RECT &r) { return {r.right - r.left, r.bottom - r.top}; }
 
-bool alive(HWND hwnd)
-{
-    wm::Lock lock;
-    return wm::find_window(hwnd) != nullptr;
-}
-
 /* The request as the window will be told of it (lock held). */
 WINDOWPOS make_request(const wm::Window &w, HWND after, int x, int y, int cx, int cy, UINT flags)
 {
@@ -99,7 +93,7 @@ bool calc_client(HWND hwnd, Change &c, WINDOWPOS &wp, const RECT &old_window, co
     NCCALCSIZE_PARAMS params = {{c.window, old_window, old_client}, &wp};
     wm::send_message(hwnd, WM_NCCALCSIZE, TRUE, (LPARAM)&params, false);
     c.client = params.rgrc[0];
-    return alive(hwnd);
+    return wm::alive(hwnd);
 }
 
 /* Applies the change (lock held); returns the client flags. */
@@ -127,7 +121,7 @@ UINT apply(wm::Window &w, const Change &c, const WINDOWPOS &wp)
 void paint_now(HWND hwnd)
 {
     wm::send_message(hwnd, WM_NCPAINT, 1, 0, false);
-    if (alive(hwnd))
+    if (wm::alive(hwnd))
         wm::send_message(hwnd, WM_ERASEBKGND, 0, 0, false);
 }
 
@@ -148,7 +142,7 @@ void first_size_and_move(HWND hwnd)
     }
     SIZE size = size_of(client);
     wm::send_message(hwnd, WM_SIZE, kind, MAKELPARAM(size.cx, size.cy), false);
-    if (alive(hwnd))
+    if (wm::alive(hwnd))
         wm::send_message(hwnd, WM_MOVE, 0, MAKELPARAM(client.left, client.top), false);
 }
 
@@ -214,9 +208,9 @@ bool wm::set_window_pos(HWND hwnd, HWND after, int x, int y, int cx, int cy, UIN
                    (wp.flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW | SWP_FRAMECHANGED));
     if (activate_it)
         activate(hwnd);
-    if (paint_it && alive(hwnd))
+    if (paint_it && wm::alive(hwnd))
         paint_now(hwnd);
-    if (changed && alive(hwnd)) {
+    if (changed && wm::alive(hwnd)) {
         WINDOWPOS done = wp;
         done.x = c.window.left;
         done.y = c.window.top;
@@ -229,7 +223,7 @@ bool wm::set_window_pos(HWND hwnd, HWND after, int x, int y, int cx, int cy, UIN
         hand_over(hwnd);
     if (wp.flags & SWP_SHOWWINDOW)
         first_size_and_move(hwnd);
-    return alive(hwnd);
+    return wm::alive(hwnd);
 }
 
 BOOL WINAPI SetWindowPos(HWND hwnd, HWND after, int x, int y, int cx, int cy, UINT flags)

@@ -14,12 +14,6 @@
 
 namespace {
 
-bool alive(HWND hwnd)
-{
-    wm::Lock lock;
-    return wm::find_window(hwnd) != nullptr;
-}
-
 bool no_activation(int cmd)
 {
     return cmd == SW_SHOWNA || cmd == SW_SHOWNOACTIVATE || cmd == SW_SHOWMINNOACTIVE;
@@ -48,7 +42,7 @@ bool wm::show_window(HWND hwnd, int cmd)
     if (show == visible)
         return visible;
     send_message(hwnd, WM_SHOWWINDOW, show, 0, false);
-    if (!alive(hwnd))
+    if (!wm::alive(hwnd))
         return visible;
     UINT flags = SWP_NOMOVE | SWP_NOSIZE | (show ? SWP_SHOWWINDOW : SWP_HIDEWINDOW | SWP_NOZORDER | SWP_NOACTIVATE);
     /* A child keeps its place among its siblings and is never activated. */
@@ -77,9 +71,9 @@ void wm::show_new_window(HWND hwnd)
         child = is_child(w->style);
     }
     send_message(hwnd, WM_SHOWWINDOW, TRUE, 0, false);
-    if (!child && alive(hwnd))
+    if (!child && wm::alive(hwnd))
         activate(hwnd);
-    if (alive(hwnd))
+    if (wm::alive(hwnd))
         set_window_pos(hwnd, HWND_TOP, 0, 0, 0, 0,
                        SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }

@@ -10,6 +10,12 @@ wm::Window *wm::find_window(HWND handle)
     return (Window *)find_handle(handle, Kind::window);
 }
 
+bool wm::alive(HWND handle)
+{
+    Lock lock;
+    return find_window(handle) != nullptr;
+}
+
 wm::Window *wm::new_window(Class *cls)
 {
     Window *w = new Window{};

@@ -42,6 +42,9 @@ struct Window {
 
 /* The live window behind a value, null for any other. */
 Window *find_window(HWND handle);
+/* Whether a value names a live window: the one function here that takes
+   the lock itself, for the engines' checks after each call-out. */
+bool alive(HWND handle);
 
 /* The desktop window "#32769", made when the window manager starts, with
    the screen's size, which is fixed (and may be read without the lock). */

@@ -5,6 +5,7 @@ void entry_agree(void);
 void entry_alias_writer(void);
 void entry_aliases_killed(void);
 void entry_assign(void);
+void entry_bad_buffers(void);
 void entry_calendar(void);
 void entry_collation(void);
 void entry_comm(void);
@@ -43,6 +44,7 @@ const harness_test_entry test_table[] = {
     {"alias_writer", entry_alias_writer},
     {"aliases_killed", entry_aliases_killed},
     {"assign", entry_assign},
+    {"bad_buffers", entry_bad_buffers},
     {"calendar", entry_calendar},
     {"collation", entry_collation},
     {"comm", entry_comm},

@@ -4,6 +4,7 @@
 #include "nls/nls.h"
 #include "machine/machine.h"
 #include "base/copy_out.h"
+#include "base/replace_file.h"
 #include "base/text.h"
 
 #include <stdio.h>
@@ -200,24 +201,11 @@ static void load_user_values()
    that another process never reads half a file. */
 static bool save_user_values()
 {
-    std::string path = settings_path();
-    std::string tmp = path + "." + std::to_string(getpid());
-    FILE *f = fopen(tmp.c_str(), "w");
-    if (!f)
-        return false;
-    bool good = true;
-    for (unsigned i = 0; i < k32::locale_type_count; i++) {
-        const WCHAR *v = user_values[i].load();
-        if (v && fprintf(f, "%s=%s\n", k32::locale_type_names[i], base::wide_to_utf8(v).c_str()) < 0)
-            good = false;
-    }
-    if (fclose(f) != 0)
-        good = false;
-    if (!good || rename(tmp.c_str(), path.c_str()) != 0) {
-        unlink(tmp.c_str());
-        return false;
-    }
-    return true;
+    std::string text;
+    for (unsigned i = 0; i < k32::locale_type_count; i++)
+        if (const WCHAR *v = user_values[i].load())
+            text += std::string(k32::locale_type_names[i]) + "=" + base::wide_to_utf8(v) + "\n";
+    return base::Replacement(settings_path()).commit(text) == 0;
 }
 
 const WCHAR *k32::locale_value(const LocaleRecord *rec, LCTYPE type, bool no_override)

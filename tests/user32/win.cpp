@@ -1,7 +1,7 @@
-/* Windows: the relations of windows to their parents and owners, and the
-   limits of window positions, on two main windows and the tool windows
-   made around them, with a CBT hook that checks every window the thread
-   creates. */
+/* Windows: the relations of windows to their parents and owners, the
+   shell window, and the limits of window positions, on two main windows
+   and the windows made around them, with a CBT hook that checks every
+   window the thread creates. */
 #include <assert.h>
 #include <string.h>
 #include <windows.h>
@@ -446,6 +446,130 @@ static void test_window_relations(void)
     DestroyWindow(child);
 }
 
+/* ---- the shell window ---- */
+
+/* How long the ended shell's process may take to go. */
+static const DWORD shell_exit_wait = 30000;
+
+static HWND create_dialog_window(DWORD ex_style, const char *title, int x, int y)
+{
+    return CreateWindowExA(ex_style, "#32770", title, WS_OVERLAPPEDWINDOW, x, y, 300, 200, 0, 0,
+                           GetModuleHandleA(0), NULL);
+}
+
+/* The shell window of another process cannot be destroyed; only an
+   interactive run ends that process, since it is not started again. */
+static BOOL end_previous_shell(HWND shellWindow)
+{
+    BOOL ret;
+    DWORD pid;
+    HANDLE hProcess;
+
+    ret = DestroyWindow(shellWindow);
+    ok(!ret, "DestroyWindow(shellWindow)\n");
+    if (!interactive_mode) {
+        trace("a shell window exists: its process is ended only in interactive mode\n");
+        return FALSE;
+    }
+
+    GetWindowThreadProcessId(shellWindow, &pid);
+    hProcess = OpenProcess(PROCESS_ALL_ACCESS, FALSE, pid);
+    ret = TerminateProcess(hProcess, 0);
+    ok(ret, "termination of previous shell process failed: GetLastError()=%ld\n", GetLastError());
+    if (WaitForSingleObject(hProcess, shell_exit_wait) == WAIT_TIMEOUT)
+        trace("the previous shell process did not end within %lu ms\n", shell_exit_wait);
+    CloseHandle(hProcess);
+    return TRUE;
+}
+
+static void test_set_shell_window(void)
+{
+    BOOL ret;
+    HWND hwnd1, hwnd2, hwnd3, hwnd4, hwnd5;
+    HWND shellWindow, nextWnd;
+    BOOL(WINAPI * set_shell_window)(HWND);
+
+    shellWindow = GetShellWindow();
+    set_shell_window = (BOOL(WINAPI *)(HWND))GetProcAddress(GetModuleHandleA("user32"), "SetShellWindow");
+    if (!set_shell_window)
+        return;
+
+    trace("previous shell window: %p\n", shellWindow);
+
+    if (shellWindow && !end_previous_shell(shellWindow))
+        return;
+
+    hwnd1 = create_dialog_window(0, "TEST1", 100, 100);
+    trace("created window 1: %p\n", hwnd1);
+    ret = set_shell_window(hwnd1);
+    ok(ret, "first call to SetShellWindow(hwnd1)\n");
+    shellWindow = GetShellWindow();
+    ok(shellWindow == hwnd1, "wrong shell window: %p\n", shellWindow);
+    ret = set_shell_window(hwnd1);
+    ok(!ret, "second call to SetShellWindow(hwnd1)\n");
+
+    set_shell_window(0);
+    set_shell_window(hwnd1);
+
+    /* The shell window does not become topmost through its style. */
+    todo_vorq
+    {
+        SetWindowLongA(hwnd1, GWL_EXSTYLE, GetWindowLongA(hwnd1, GWL_EXSTYLE) | WS_EX_TOPMOST);
+        ret = GetWindowLongA(hwnd1, GWL_EXSTYLE) & WS_EX_TOPMOST;
+        ok(!ret, "SetWindowExStyle(hwnd1, WS_EX_TOPMOST)\n");
+    }
+
+    ret = DestroyWindow(hwnd1);
+    ok(ret, "DestroyWindow(hwnd1)\n");
+
+    hwnd2 = create_dialog_window(WS_EX_TOPMOST, "TEST2", 150, 250);
+    trace("created window 2: %p\n", hwnd2);
+    ret = set_shell_window(hwnd2);
+    ok(!ret, "SetShellWindow(hwnd2) with WS_EX_TOPMOST\n");
+
+    hwnd3 = create_dialog_window(0, "TEST3", 200, 400);
+    trace("created window 3: %p\n", hwnd3);
+    hwnd4 = create_dialog_window(0, "TEST4", 250, 500);
+    trace("created window 4: %p\n", hwnd4);
+    nextWnd = GetWindow(hwnd4, GW_HWNDNEXT);
+    ok(nextWnd == hwnd3, "wrong next window for hwnd4: %p - expected hwnd3\n", nextWnd);
+
+    /* The shell window goes to the bottom. */
+    ret = set_shell_window(hwnd4);
+    ok(ret, "SetShellWindow(hwnd4)\n");
+    shellWindow = GetShellWindow();
+    ok(shellWindow == hwnd4, "wrong shell window: %p - expected hwnd4\n", shellWindow);
+    nextWnd = GetWindow(hwnd4, GW_HWNDNEXT);
+    ok(nextWnd == 0, "wrong next window for hwnd4: %p - expected 0\n", nextWnd);
+
+    ret = SetWindowPos(hwnd4, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    ok(ret, "SetWindowPos(hwnd4, HWND_TOPMOST)\n");
+    ret = SetWindowPos(hwnd4, hwnd3, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    ok(ret, "SetWindowPos(hwnd4, hwnd3\n");
+
+    /* Once there is a shell window, another is refused. */
+    ret = set_shell_window(hwnd3);
+    ok(!ret, "SetShellWindow(hwnd3)\n");
+    shellWindow = GetShellWindow();
+    ok(shellWindow == hwnd4, "wrong shell window: %p - expected hwnd4\n", shellWindow);
+
+    hwnd5 = create_dialog_window(0, "TEST5", 300, 600);
+    trace("created window 5: %p\n", hwnd5);
+    ret = SetWindowPos(hwnd4, hwnd5, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    ok(ret, "SetWindowPos(hwnd4, hwnd5)\n");
+
+    todo_vorq
+    {
+        nextWnd = GetWindow(hwnd4, GW_HWNDNEXT);
+        ok(nextWnd == 0, "wrong next window for hwnd4 after SetWindowPos(): %p - expected 0\n", nextWnd);
+    }
+
+    DestroyWindow(hwnd2);
+    DestroyWindow(hwnd3);
+    DestroyWindow(hwnd4);
+    DestroyWindow(hwnd5);
+}
+
 /* ---- window position limits ---- */
 
 /* Out of range, the place and size reach the window within 16 bits. */
@@ -478,6 +602,7 @@ void entry_win(void)
     assert(hwndMain2);
 
     test_window_relations();
+    test_set_shell_window();
     test_window_pos_limits(hwndMain);
 
     UnhookWindowsHookEx(hhook);

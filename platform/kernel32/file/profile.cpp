@@ -2,11 +2,13 @@
    The text is in the ANSI code page; lines may end in CR LF or LF alone.
    Names compare without case.  The last file read is kept parsed while its
    size and time stay the same; writing it, or the flush call, drops it. */
+#include "file/file.h"
 #include "machine/machine.h"
 #include "path/path.h"
 #include "base/case.h"
 #include "base/errno_error.h"
 #include "base/host_io.h"
+#include "base/replace_file.h"
 #include "base/text.h"
 
 #include <errno.h>
@@ -73,20 +75,13 @@ DWORD profile_path(LPCWSTR file, k32::Lookup mode, std::string &host)
     return k32::resolve(name.c_str(), mode, host);
 }
 
-/* The file's lines; an error code when it cannot be read. */
-DWORD read_lines(LPCWSTR file, std::vector<wstring> &lines)
+/* The lines of an open file. */
+std::vector<wstring> read_lines(int fd)
 {
-    std::string host;
-    DWORD err = profile_path(file, k32::Lookup::existing, host);
-    if (err)
-        return err;
-    int fd = open(host.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return base::error_from_errno(errno);
     std::string text;
     base::read_to_end(fd, text);
-    close(fd);
     wstring w = base::ansi_to_wide(text);
+    std::vector<wstring> lines;
     size_t start = 0;
     while (start < w.size()) {
         size_t end = w.find('\n', start);
@@ -98,29 +93,33 @@ DWORD read_lines(LPCWSTR file, std::vector<wstring> &lines)
     for (auto &l : lines)
         if (!l.empty() && l.back() == '\r')
             l.pop_back();
-    return 0;
+    return lines;
 }
 
 bool missing(DWORD err) { return err == ERROR_FILE_NOT_FOUND || err == ERROR_PATH_NOT_FOUND; }
 
-DWORD write_lines(LPCWSTR file, const std::vector<wstring> &lines)
+/* The file is replaced whole, never rewritten in place: a reader or a
+   writer killed half-way leaves the old file or the new.  The new one
+   keeps the old one's permissions and attributes. */
+DWORD write_lines(const std::string &host, const std::vector<wstring> &lines)
 {
-    std::string host;
-    DWORD err = profile_path(file, k32::Lookup::parent, host);
-    if (err)
-        return err;
     wstring w;
     for (auto &l : lines)
         w += l + u"\r\n";
-    std::string text = base::wide_to_ansi(w);
-    int fd = open(host.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
-    if (fd < 0)
-        return base::error_from_errno(errno);
-    size_t done;
-    if (int e = base::write_all(fd, text.data(), text.size(), &done))
-        err = base::error_from_errno(e);
-    close(fd);
-    return err;
+    base::Replacement next(host);
+    if (next.fd() < 0)
+        return base::error_from_errno(next.error());
+    struct stat st;
+    if (stat(host.c_str(), &st) == 0) {
+        DWORD attributes = k32::path_attributes(host);
+        if (fchmod(next.fd(), st.st_mode & 07777) != 0)
+            return base::error_from_errno(errno);
+        if (DWORD err = k32::set_fd_attributes(next.fd(), attributes))
+            return err;
+    }
+    if (int err = next.commit(base::wide_to_ansi(w)))
+        return base::error_from_errno(err);
+    return 0;
 }
 
 /* A file as the readers see it. */
@@ -175,18 +174,24 @@ void drop_cache()
 std::shared_ptr<const Parsed> read_parsed(LPCWSTR file)
 {
     std::string host;
-    struct stat st;
-    if (profile_path(file, k32::Lookup::existing, host) || stat(host.c_str(), &st) != 0)
+    if (profile_path(file, k32::Lookup::existing, host))
         return nullptr;
+    int fd = open(host.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st;
+    if (fd < 0 || fstat(fd, &st) != 0) {
+        if (fd >= 0)
+            close(fd);
+        return nullptr;
+    }
     {
         std::lock_guard g(cache_lock);
-        if (cache.parsed && cache.host == host && same_file(cache.st, st))
+        if (cache.parsed && cache.host == host && same_file(cache.st, st)) {
+            close(fd);
             return cache.parsed;
+        }
     }
-    std::vector<wstring> lines;
-    if (read_lines(file, lines))
-        return nullptr;
-    auto parsed = parse(lines);
+    auto parsed = parse(read_lines(fd));
+    close(fd);
     std::lock_guard g(cache_lock);
     cache = {host, st, parsed};
     return parsed;
@@ -323,6 +328,37 @@ void edit(std::vector<wstring> &lines, wstring_view section, LPCWSTR key, LPCWST
     lines.insert(lines.begin() + at, wstring(key) + u"=" + value);
 }
 
+/* Reads, edits and replaces the file, while other writers of its
+   directory wait, so that no change of theirs is lost. */
+DWORD change_file(LPCWSTR file, LPCWSTR section, LPCWSTR key, LPCWSTR value)
+{
+    std::string host;
+    if (DWORD err = profile_path(file, k32::Lookup::parent, host))
+        return err;
+    base::DirectoryLock lock(host.substr(0, host.rfind('/')));
+    if (lock.error())
+        return base::error_from_errno(lock.error());
+    std::vector<wstring> lines;
+    int fd = open(host.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        /* Writing over a file we cannot read would lose it. */
+        DWORD err = base::error_from_errno(errno);
+        if (!missing(err))
+            return err;
+        if (!key || !value)
+            return 0; /* nothing to remove */
+    } else {
+        lines = read_lines(fd);
+        close(fd);
+        if (k32::path_attributes(host) & FILE_ATTRIBUTE_READONLY)
+            return ERROR_ACCESS_DENIED;
+    }
+    edit(lines, section, key, value);
+    drop_cache();
+    base::remove_stale_replacements(host);
+    return write_lines(host, lines);
+}
+
 } // namespace
 
 DWORD WINAPI GetPrivateProfileStringW(LPCWSTR section, LPCWSTR key, LPCWSTR def, LPWSTR buf, DWORD size,
@@ -365,18 +401,7 @@ BOOL WINAPI WritePrivateProfileStringW(LPCWSTR section, LPCWSTR key, LPCWSTR val
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
-    std::vector<wstring> lines;
-    DWORD err = read_lines(file, lines);
-    if (err && !missing(err)) {
-        /* Writing over a file we cannot read would lose it. */
-        SetLastError(err);
-        return FALSE;
-    }
-    if (err && (!key || !value))
-        return TRUE; /* nothing to remove */
-    edit(lines, section, key, value);
-    drop_cache();
-    err = write_lines(file, lines);
+    DWORD err = change_file(file, section, key, value);
     if (err) {
         SetLastError(err);
         return FALSE;

@@ -4,10 +4,10 @@
    programs expect of a machine. */
 #include "machine/machine.h"
 #include "layer.h"
+#include "base/replace_file.h"
 #include "base/text.h"
 
 #include <errno.h>
-#include <fcntl.h>
 #include <limits.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -35,14 +35,13 @@ void make_dirs(const std::string &path)
             make_dir(path.substr(0, i));
 }
 
+/* A file that is not there yet appears whole or not at all, even when a
+   process beside us makes it at the same time or is killed while it
+   writes; one that is there is kept. */
 void make_file(const std::string &path, const char *text)
 {
-    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
-    if (fd < 0)
-        return; /* present already, or made by a process beside us */
-    ssize_t n = write(fd, text, strlen(text));
-    (void)n;
-    close(fd);
+    if (access(path.c_str(), F_OK) != 0)
+        base::Replacement(path).commit(text, false);
 }
 
 [[noreturn]] void refuse(const std::string &dir, const char *why)

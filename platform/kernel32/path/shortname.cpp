@@ -5,8 +5,9 @@
    entry keeps its name.  Host file systems keep no such names, so the
    aliases of a directory live in a table of their own under the machine
    root, one file per directory named after the directory's device and inode
-   (so the table follows a directory that is renamed).  The table is read and
-   written under an exclusive lock, so that processes of the machine agree.
+   (so the table follows a directory that is renamed).  The tables are read
+   and replaced under an exclusive lock on their directory, so that
+   processes of the machine agree.
 
    The first time any alias of a directory is needed, every entry of the
    directory that has none gets one, in name order; later entries get theirs
@@ -19,6 +20,7 @@
 #include "machine/machine.h"
 #include "base/case.h"
 #include "base/host_io.h"
+#include "base/replace_file.h"
 #include "base/text.h"
 
 #include <dirent.h>
@@ -27,7 +29,6 @@
 #include <stdint.h>
 #include <stdio.h>
 #include <string.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <windows.h>
@@ -144,10 +145,14 @@ std::vector<std::string> list_dir(const std::string &dir)
 bool needs_alias(const std::string &entry) { return !is_8dot3(base::host_name_to_wide(entry)); }
 
 /* Rows as "alias\0entry\0" pairs; a file cut short loses its last row. */
-std::vector<Row> read_rows(int fd)
+std::vector<Row> read_rows(const std::string &table)
 {
     std::string data;
-    base::read_to_end(fd, data);
+    int fd = open(table.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd >= 0) {
+        base::read_to_end(fd, data);
+        close(fd);
+    }
     std::vector<Row> rows;
     size_t i = 0;
     while (i < data.size()) {
@@ -161,7 +166,9 @@ std::vector<Row> read_rows(int fd)
     return rows;
 }
 
-void write_rows(int fd, const std::vector<Row> &rows)
+/* The table is replaced whole: a process killed while it writes leaves
+   the old table, and no alias that was handed out is lost. */
+void write_rows(const std::string &table, const std::vector<Row> &rows)
 {
     std::string data;
     for (const Row &r : rows) {
@@ -170,8 +177,7 @@ void write_rows(int fd, const std::vector<Row> &rows)
         data += r.entry;
         data.push_back('\0');
     }
-    if (ftruncate(fd, 0) == 0 && pwrite(fd, data.data(), data.size(), 0) == (ssize_t)data.size())
-        fdatasync(fd);
+    base::Replacement(table).commit(data);
 }
 
 bool taken(const std::vector<Row> &rows, const std::vector<base::wstring> &names, base::wstring_view alias)
@@ -196,11 +202,10 @@ std::vector<Row> directory_aliases(const std::string &dir)
     if (stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
         return {};
     mkdir(store_dir().c_str(), 0777);
-    int fd = open(table_path(st.st_dev, st.st_ino).c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
-    if (fd < 0)
+    base::DirectoryLock lock(store_dir());
+    if (lock.error())
         return {};
-    while (flock(fd, LOCK_EX) != 0 && errno == EINTR)
-        ;
+    std::string table = table_path(st.st_dev, st.st_ino);
     /* Listed again under the lock: entries another process just aliased
        must not be taken for gone. */
     names = list_dir(dir);
@@ -210,7 +215,7 @@ std::vector<Row> directory_aliases(const std::string &dir)
 
     /* A row counts for an entry that is listed and needs an alias, with a
        well-formed alias that no real name and no earlier row holds. */
-    std::vector<Row> stored = read_rows(fd), rows;
+    std::vector<Row> stored = read_rows(table), rows;
     for (Row &r : stored) {
         bool listed = std::binary_search(names.begin(), names.end(), r.entry);
         bool duplicate = std::any_of(rows.begin(), rows.end(), [&](const Row &x) { return x.entry == r.entry; });
@@ -232,9 +237,10 @@ std::vector<Row> directory_aliases(const std::string &dir)
             }
         }
     }
-    if (changed)
-        write_rows(fd, rows);
-    close(fd); /* and with it the lock */
+    if (changed) {
+        base::remove_stale_replacements(table);
+        write_rows(table, rows);
+    }
     return rows;
 }
 
@@ -263,5 +269,6 @@ std::string k32::find_short_name(const std::string &host_dir, base::wstring_view
 
 void k32::short_names_forget(unsigned long long dev, unsigned long long ino)
 {
+    base::DirectoryLock lock(store_dir());
     unlink(table_path(dev, ino).c_str());
 }

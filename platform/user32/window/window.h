@@ -51,6 +51,11 @@ bool alive(HWND handle);
 Window *desktop();
 SIZE screen_size();
 
+/* The shell window, NULL once it is destroyed or no longer top-level.  It stays
+   at the bottom of the desktop's children: no z-order move takes it from
+   there, and the bottom place for any other window is just above it. */
+HWND shell_window();
+
 /* A child window is WS_CHILD without WS_POPUP; everything else is
    top-level, a child of the desktop. */
 inline bool is_child(DWORD style) { return (style & (WS_CHILD | WS_POPUP)) == WS_CHILD; }

@@ -2,7 +2,10 @@
 #include "harness.h"
 
 void entry_agree(void);
+void entry_alias_writer(void);
+void entry_aliases_killed(void);
 void entry_assign(void);
+void entry_bad_buffers(void);
 void entry_calendar(void);
 void entry_collation(void);
 void entry_comm(void);
@@ -24,10 +27,13 @@ void entry_memory(void);
 void entry_notify(void);
 void entry_pipe(void);
 void entry_profile(void);
+void entry_profile_killed(void);
+void entry_profile_writer(void);
 void entry_root_child(void);
 void entry_screen(void);
 void entry_segments(void);
 void entry_settings(void);
+void entry_settings_other(void);
 void entry_settings_seen(void);
 void entry_spawn(void);
 void entry_suspend(void);
@@ -36,7 +42,10 @@ void entry_zone(void);
 
 const harness_test_entry test_table[] = {
     {"agree", entry_agree},
+    {"alias_writer", entry_alias_writer},
+    {"aliases_killed", entry_aliases_killed},
     {"assign", entry_assign},
+    {"bad_buffers", entry_bad_buffers},
     {"calendar", entry_calendar},
     {"collation", entry_collation},
     {"comm", entry_comm},
@@ -58,10 +67,13 @@ const harness_test_entry test_table[] = {
     {"notify", entry_notify},
     {"pipe", entry_pipe},
     {"profile", entry_profile},
+    {"profile_killed", entry_profile_killed},
+    {"profile_writer", entry_profile_writer},
     {"root_child", entry_root_child},
     {"screen", entry_screen},
     {"segments", entry_segments},
     {"settings", entry_settings},
+    {"settings_other", entry_settings_other},
     {"settings_seen", entry_settings_seen},
     {"spawn", entry_spawn},
     {"suspend", entry_suspend},

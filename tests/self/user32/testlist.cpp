@@ -17,6 +17,7 @@ void entry_threadend(void);
 void entry_threads(void);
 void entry_translate(void);
 void entry_wsprintf(void);
+void entry_zorder(void);
 
 const harness_test_entry test_table[] = {
     {"activation", entry_activation},
@@ -35,5 +36,6 @@ const harness_test_entry test_table[] = {
     {"threads", entry_threads},
     {"translate", entry_translate},
     {"wsprintf", entry_wsprintf},
+    {"zorder", entry_zorder},
     {nullptr, nullptr},
 };

@@ -7,19 +7,24 @@
    "..", links or a damaged alias table reaches a host file outside the
    machine; "fullpath" checks full path names, converted in place;
    "segments" checks that the files behind names with trailing periods and
-   blanks are the ones their full names give.
+   blanks are the ones their full names give; "aliases_killed" kills a
+   process ("alias_writer") while it adds aliases, and checks that none
+   handed out before moves.
    Fixtures outside the machine are made with host calls. */
 #include <assert.h>
+#include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 #include <windows.h>
 
 #include <string>
 #include <vector>
 
+#include "../children.h"
 #include "harness.h"
 
 static const char dir[] = "C:\\work\\aliases";
@@ -355,4 +360,58 @@ void entry_segments(void)
         ok(found, "'%s' is not listed\n", c.listed);
     }
     SetCurrentDirectoryA(cwd);
+}
+
+/* ---- the alias table of a writer killed at any moment ---- */
+
+static const char killed_dir[] = "C:\\work\\killed";
+
+static std::string killed_name(const char *stem, int n) { return std::string(stem) + std::to_string(n) + ".text"; }
+
+/* Adds names that sort before the ones "aliases_killed" made, each given
+   its alias at once: each a new version of the directory's table. */
+void entry_alias_writer(void)
+{
+    char **argv, buf[MAX_PATH];
+    std::string stem = std::string("Long Name A") + (harness_get_args(&argv) > 2 ? argv[2] : "0") + "-";
+    for (int n = 1; n <= 25; n++) {
+        std::string path = std::string(killed_dir) + "\\" + killed_name(stem.c_str(), n);
+        CloseHandle(CreateFileA(path.c_str(), GENERIC_WRITE, 0, NULL, CREATE_NEW, 0, NULL));
+        GetShortPathNameA(path.c_str(), buf, sizeof buf);
+    }
+}
+
+void entry_aliases_killed(void)
+{
+    const int kept = 8, rounds = 20;
+    char buf[MAX_PATH];
+    ok(CreateDirectoryA(killed_dir, NULL), "cannot create %s\n", killed_dir);
+    std::vector<std::string> paths, aliases;
+    for (int i = 0; i < kept; i++) {
+        paths.push_back(std::string(killed_dir) + "\\" + killed_name("Long Name Z", i));
+        CloseHandle(CreateFileA(paths[i].c_str(), GENERIC_WRITE, 0, NULL, CREATE_NEW, 0, NULL));
+        GetShortPathNameA(paths[i].c_str(), buf, sizeof buf);
+        aliases.push_back(buf);
+    }
+    srand((unsigned)time(NULL));
+    int moved = 0, unstarted = 0;
+    for (int round = 1; round <= rounds; round++) {
+        std::string r = std::to_string(round);
+        pid_t pid = start_self("alias_writer", r.c_str());
+        std::string first = std::string(killed_dir) + "\\" + killed_name(("Long Name A" + r + "-").c_str(), 1);
+        DWORD start = GetTickCount();
+        while (GetFileAttributesA(first.c_str()) == INVALID_FILE_ATTRIBUTES && GetTickCount() - start < 5000)
+            usleep(100);
+        unstarted += GetFileAttributesA(first.c_str()) == INVALID_FILE_ATTRIBUTES;
+        usleep(rand() % 4000);
+        kill(pid, SIGKILL);
+        wait_child(pid);
+        for (int i = 0; i < kept; i++) {
+            bool same = GetShortPathNameA(paths[i].c_str(), buf, sizeof buf) && aliases[i] == buf &&
+                        GetLongPathNameA(aliases[i].c_str(), buf, sizeof buf) && paths[i] == buf;
+            moved += !same;
+        }
+    }
+    ok(unstarted == 0, "%d of %d writers did not start\n", unstarted, rounds);
+    ok(moved == 0, "%d aliases moved in %d kills\n", moved, rounds);
 }

@@ -6,6 +6,7 @@ void entry_create(void);
 void entry_crossthread(void);
 void entry_handles(void);
 void entry_hooks(void);
+void entry_keys(void);
 void entry_menus(void);
 void entry_parent(void);
 void entry_peek(void);
@@ -25,6 +26,7 @@ const harness_test_entry test_table[] = {
     {"crossthread", entry_crossthread},
     {"handles", entry_handles},
     {"hooks", entry_hooks},
+    {"keys", entry_keys},
     {"menus", entry_menus},
     {"parent", entry_parent},
     {"peek", entry_peek},

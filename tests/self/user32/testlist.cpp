@@ -5,10 +5,12 @@ void entry_activation(void);
 void entry_create(void);
 void entry_handles(void);
 void entry_hooks(void);
+void entry_icons(void);
 void entry_menus(void);
 void entry_parent(void);
 void entry_registry(void);
 void entry_reuse(void);
+void entry_state(void);
 void entry_strings(void);
 void entry_style(void);
 void entry_threads(void);
@@ -21,10 +23,12 @@ const harness_test_entry test_table[] = {
     {"create", entry_create},
     {"handles", entry_handles},
     {"hooks", entry_hooks},
+    {"icons", entry_icons},
     {"menus", entry_menus},
     {"parent", entry_parent},
     {"registry", entry_registry},
     {"reuse", entry_reuse},
+    {"state", entry_state},
     {"strings", entry_strings},
     {"style", entry_style},
     {"threads", entry_threads},

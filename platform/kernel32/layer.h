@@ -49,6 +49,11 @@ const std::u16string &computer_name();
 bool caller_can_read(const void *p, size_t len);
 bool caller_can_write(void *p, size_t len);
 
+/* Asks for call() to run on each thread of the process that ends through
+   ExitThread or the return of its procedure, before a wait for the thread
+   returns: another library's thread detach.  Never undone. */
+void at_thread_end(void (*call)());
+
 /* The process entry (platform/startup) calls this before the program's
    main: it starts the layer, as a top-level program or as the child of
    another, and may change the argument vector. */

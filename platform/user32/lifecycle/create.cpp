@@ -72,6 +72,10 @@ DWORD make_window(CREATESTRUCTW &cs, HWND &hwnd)
     wm::Window *w = wm::new_window(cls);
     if (!w)
         return ERROR_NO_MORE_USER_HANDLES;
+    /* The thread can be sent messages from now on; its windows go when
+       it ends. */
+    wm::ensure_queue();
+    wm::watch_thread_end();
     w->thread = GetCurrentThreadId();
     w->style = cs.style & ~WS_VISIBLE;
     w->ex_style = cs.dwExStyle;

@@ -107,4 +107,18 @@ void wm::show_new_window(HWND hwnd)
                        SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-BOOL WINAPI ShowWindow(HWND hwnd, int cmd) { return wm::show_window(hwnd, cmd); }
+/* A window of another thread is shown by its own thread, as a message
+   sent to it, while the caller waits. */
+BOOL WINAPI ShowWindow(HWND hwnd, int cmd)
+{
+    DWORD thread = wm::other_thread_of(hwnd);
+    if (!thread)
+        return wm::show_window(hwnd, cmd);
+    auto call = [=] { return (LRESULT)wm::show_window(hwnd, cmd); };
+    LRESULT was_visible;
+    if (!wm::run_on_thread(thread, call, was_visible)) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return FALSE;
+    }
+    return was_visible != 0;
+}

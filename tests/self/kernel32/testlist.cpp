@@ -33,6 +33,7 @@ void entry_root_child(void);
 void entry_screen(void);
 void entry_segments(void);
 void entry_settings(void);
+void entry_settings_other(void);
 void entry_settings_seen(void);
 void entry_spawn(void);
 void entry_suspend(void);
@@ -72,6 +73,7 @@ const harness_test_entry test_table[] = {
     {"screen", entry_screen},
     {"segments", entry_segments},
     {"settings", entry_settings},
+    {"settings_other", entry_settings_other},
     {"settings_seen", entry_settings_seen},
     {"spawn", entry_spawn},
     {"suspend", entry_suspend},

@@ -581,6 +581,119 @@ static void test_window_pos_limits(HWND hwnd)
     SetWindowPos(hwnd, 0, 32768, 40000, 32768, 40000, SWP_NOSIZE);
 }
 
+/* ---- menus of top-level and child windows ---- */
+
+static void test_menu_assignment(HWND parent)
+{
+    BOOL ret;
+    HMENU hMenu, menu;
+    HWND child;
+
+    hMenu = CreateMenu();
+    assert(hMenu);
+
+    menu = GetMenu(parent);
+    ok(menu == 0, "unexpected menu id %p\n", menu);
+
+    ret = SetMenu(parent, (HMENU)20);
+    ok(!ret, "SetMenu with invalid menu handle should fail\n");
+    menu = GetMenu(parent);
+    ok(menu == 0, "unexpected menu id %p\n", menu);
+
+    ret = SetMenu(parent, hMenu);
+    ok(ret, "SetMenu on a top level window should not fail\n");
+    menu = GetMenu(parent);
+    ok(menu == hMenu, "unexpected menu id %p\n", menu);
+
+    ret = SetMenu(parent, 0);
+    ok(ret, "SetMenu(0) on a top level window should not fail\n");
+    menu = GetMenu(parent);
+    ok(menu == 0, "unexpected menu id %p\n", menu);
+
+    /* A child's menu is its id, which SetMenu never changes. */
+    child = CreateWindowExA(0, "static", NULL, WS_CHILD, 0, 0, 0, 0, parent, (HMENU)10, 0, NULL);
+    assert(child);
+
+    menu = GetMenu(child);
+    ok(menu == (HMENU)10, "unexpected menu id %p\n", menu);
+
+    ret = SetMenu(child, (HMENU)20);
+    ok(!ret, "SetMenu with invalid menu handle should fail\n");
+    menu = GetMenu(child);
+    ok(menu == (HMENU)10, "unexpected menu id %p\n", menu);
+
+    ret = SetMenu(child, hMenu);
+    ok(!ret, "SetMenu on a child window should fail\n");
+    menu = GetMenu(child);
+    ok(menu == (HMENU)10, "unexpected menu id %p\n", menu);
+
+    ret = SetMenu(child, 0);
+    ok(!ret, "SetMenu(0) on a child window should fail\n");
+    menu = GetMenu(child);
+    ok(menu == (HMENU)10, "unexpected menu id %p\n", menu);
+
+    DestroyWindow(child);
+    DestroyMenu(hMenu);
+}
+
+/* ---- the z-order of child windows ---- */
+
+/* Makes total children of parent with the styles, checks that they stand
+   from the top in the order given (indices into the children), and
+   destroys them. */
+static void check_child_order(HWND parent, const DWORD *style, const int *order, int total)
+{
+    HWND child[5], hwnd;
+    int i;
+
+    assert(total <= 5);
+
+    hwnd = GetWindow(parent, GW_CHILD);
+    ok(!hwnd, "have to start without children to perform the test\n");
+
+    for (i = 0; i < total; i++) {
+        child[i] = CreateWindowExA(0, "static", "", style[i], 0, 0, 10, 10, parent, 0, 0, NULL);
+        trace("child[%d] = %p\n", i, child[i]);
+        ok(child[i] != 0, "CreateWindowEx failed to create child window\n");
+    }
+
+    hwnd = GetWindow(parent, GW_CHILD);
+    ok(hwnd != 0, "GetWindow(GW_CHILD) failed\n");
+    ok(hwnd == GetWindow(child[total - 1], GW_HWNDFIRST), "GW_HWNDFIRST is wrong\n");
+    ok(child[order[total - 1]] == GetWindow(child[0], GW_HWNDLAST), "GW_HWNDLAST is wrong\n");
+
+    for (i = 0; i < total; i++) {
+        trace("hwnd[%d] = %p\n", i, hwnd);
+        ok(child[order[i]] == hwnd, "Z order of child #%d is wrong\n", i);
+        hwnd = GetWindow(hwnd, GW_HWNDNEXT);
+    }
+
+    for (i = 0; i < total; i++)
+        ok(DestroyWindow(child[i]), "DestroyWindow failed\n");
+}
+
+/* Children stay in the order they were made, the first on top; a
+   maximized one goes to the top when it is made. */
+static void test_child_z_order(HWND parent)
+{
+    static const DWORD simple_style[5] = {WS_CHILD, WS_CHILD, WS_CHILD, WS_CHILD, WS_CHILD};
+    static const DWORD complex_style[5] = {WS_CHILD, WS_CHILD | WS_MAXIMIZE, WS_CHILD | WS_VISIBLE, WS_CHILD,
+                                           WS_CHILD | WS_VISIBLE | WS_MAXIMIZE};
+    static const int simple_order[5] = {0, 1, 2, 3, 4};
+    static const int complex_order_1[1] = {0};
+    static const int complex_order_2[2] = {1, 0};
+    static const int complex_order_3[3] = {1, 0, 2};
+    static const int complex_order_4[4] = {1, 0, 2, 3};
+    static const int complex_order_5[5] = {4, 1, 0, 2, 3};
+
+    check_child_order(parent, simple_style, simple_order, 5);
+    check_child_order(parent, complex_style, complex_order_1, 1);
+    check_child_order(parent, complex_style, complex_order_2, 2);
+    check_child_order(parent, complex_style, complex_order_3, 3);
+    check_child_order(parent, complex_style, complex_order_4, 4);
+    check_child_order(parent, complex_style, complex_order_5, 5);
+}
+
 void entry_win(void)
 {
     get_ancestor = (HWND(WINAPI *)(HWND, UINT))GetProcAddress(GetModuleHandleA("user32.dll"), "GetAncestor");
@@ -604,6 +717,8 @@ void entry_win(void)
     test_window_relations();
     test_set_shell_window();
     test_window_pos_limits(hwndMain);
+    test_menu_assignment(hwndMain);
+    test_child_z_order(hwndMain);
 
     UnhookWindowsHookEx(hhook);
 }

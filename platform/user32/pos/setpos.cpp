@@ -138,7 +138,7 @@ void first_size_and_move(HWND hwnd)
             return;
         w->size_move_pending = false;
         client = w->client_rect;
-        kind = (w->style & WS_MINIMIZE) ? SIZE_MINIMIZED : (w->style & WS_MAXIMIZE) ? SIZE_MAXIMIZED : SIZE_RESTORED;
+        kind = wm::size_kind(w->style);
     }
     SIZE size = size_of(client);
     wm::send_message(hwnd, WM_SIZE, kind, MAKELPARAM(size.cx, size.cy), false);

@@ -32,6 +32,7 @@ struct Window {
     HICON icon_big, icon_small;  /* WM_SETICON's, none until set (the class's are not these) */
     RECT window_rect;            /* both in the parent's client coordinates */
     RECT client_rect;
+    RECT normal_rect;            /* where a minimized or maximized window goes back to */
     bool destroying;
     bool size_move_pending;      /* an overlapped window's first WM_SIZE and WM_MOVE wait for its first show */
     struct {

@@ -6,12 +6,14 @@ void entry_create(void);
 void entry_crossthread(void);
 void entry_handles(void);
 void entry_hooks(void);
+void entry_icons(void);
 void entry_keys(void);
 void entry_menus(void);
 void entry_parent(void);
 void entry_peek(void);
 void entry_registry(void);
 void entry_reuse(void);
+void entry_state(void);
 void entry_strings(void);
 void entry_style(void);
 void entry_threadend(void);
@@ -26,12 +28,14 @@ const harness_test_entry test_table[] = {
     {"crossthread", entry_crossthread},
     {"handles", entry_handles},
     {"hooks", entry_hooks},
+    {"icons", entry_icons},
     {"keys", entry_keys},
     {"menus", entry_menus},
     {"parent", entry_parent},
     {"peek", entry_peek},
     {"registry", entry_registry},
     {"reuse", entry_reuse},
+    {"state", entry_state},
     {"strings", entry_strings},
     {"style", entry_style},
     {"threadend", entry_threadend},

@@ -7,11 +7,19 @@
 
 #include "base/text.h"
 
+#include <memory>
 #include <vector>
 
 namespace wm {
 
 struct Class;
+
+/* What a system control keeps of its own (controls/), freed with its
+   window; the control finds its own kind by dynamic_cast, so a procedure
+   called for another control's window never reads that one's state. */
+struct ControlState {
+    virtual ~ControlState() = default;
+};
 
 struct Window {
     HWND handle;
@@ -39,6 +47,7 @@ struct Window {
         UINT def_id;             /* DM_SETDEFID's id, 0 for none */
         HWND saved_focus;        /* the control that had the focus when the dialog was deactivated */
     } dialog;                    /* DefDlgProc's state, there from the window's first message */
+    std::unique_ptr<ControlState> control;
 };
 
 /* The live window behind a value, null for any other. */

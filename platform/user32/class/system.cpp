@@ -2,6 +2,7 @@
    that have no procedure of their own yet use the default one. */
 #include "class/class.h"
 
+#include "controls/controls.h"
 #include "resource/resource.h"
 
 namespace {
@@ -11,6 +12,7 @@ struct SystemClass {
     UINT style;
     int window_extra;
     WORD cursor;
+    WNDPROC proc = DefWindowProcW;
 };
 
 const SystemClass system_classes[] = {
@@ -18,7 +20,7 @@ const SystemClass system_classes[] = {
     {u"ComboBox", CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS | CS_PARENTDC, 0, 32512},
     {u"Edit", CS_DBLCLKS | CS_PARENTDC, 0, 32513},
     {u"ListBox", CS_DBLCLKS | CS_PARENTDC, 0, 32512},
-    {u"MDIClient", 0, 0, 32512},
+    {u"MDIClient", 0, 0, 32512, wm::mdi_client_proc},
     {u"ScrollBar", CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS | CS_PARENTDC, 0, 32512},
     {u"Static", CS_DBLCLKS | CS_PARENTDC, 0, 32512},
     {u"ComboLBox", CS_SAVEBITS | CS_DBLCLKS, 0, 32512},
@@ -37,7 +39,7 @@ void wm::register_system_classes()
         ClassSpec spec{};
         spec.wc.cbSize = sizeof spec.wc;
         spec.wc.style = s.style;
-        spec.wc.lpfnWndProc = DefWindowProcW;
+        spec.wc.lpfnWndProc = s.proc;
         spec.wc.cbWndExtra = s.window_extra;
         spec.wc.hCursor = system_icon(s.cursor, true);
         spec.wc.lpszClassName = s.name;

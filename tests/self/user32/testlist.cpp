@@ -7,6 +7,7 @@ void entry_crossthread(void);
 void entry_handles(void);
 void entry_hooks(void);
 void entry_icons(void);
+void entry_mdi(void);
 void entry_menus(void);
 void entry_parent(void);
 void entry_peek(void);
@@ -28,6 +29,7 @@ const harness_test_entry test_table[] = {
     {"handles", entry_handles},
     {"hooks", entry_hooks},
     {"icons", entry_icons},
+    {"mdi", entry_mdi},
     {"menus", entry_menus},
     {"parent", entry_parent},
     {"peek", entry_peek},

@@ -2,13 +2,18 @@
 #include "harness.h"
 
 void entry_activation(void);
+void entry_broadcast(void);
 void entry_create(void);
+void entry_find(void);
 void entry_handles(void);
 void entry_hooks(void);
 void entry_menus(void);
 void entry_parent(void);
 void entry_registry(void);
+void entry_reread(void);
 void entry_reuse(void);
+void entry_settings(void);
+void entry_stored(void);
 void entry_strings(void);
 void entry_style(void);
 void entry_threads(void);
@@ -17,13 +22,18 @@ void entry_wsprintf(void);
 
 const harness_test_entry test_table[] = {
     {"activation", entry_activation},
+    {"broadcast", entry_broadcast},
     {"create", entry_create},
+    {"find", entry_find},
     {"handles", entry_handles},
     {"hooks", entry_hooks},
     {"menus", entry_menus},
     {"parent", entry_parent},
     {"registry", entry_registry},
+    {"reread", entry_reread},
     {"reuse", entry_reuse},
+    {"settings", entry_settings},
+    {"stored", entry_stored},
     {"strings", entry_strings},
     {"style", entry_style},
     {"threads", entry_threads},

@@ -15,6 +15,8 @@
 
 #include <windef.h>
 
+#include <stddef.h>
+
 #include <string>
 #include <string_view>
 
@@ -39,6 +41,18 @@ const std::u16string &user_name();
    VORQ_COMPUTER_NAME, else the host name up to its first dot, in upper
    case and at most MAX_COMPUTERNAME_LENGTH characters. */
 const std::u16string &computer_name();
+
+/* Whether every byte of a caller's buffer can be read, or written, without
+   a fault: a call that hands a caller's buffer to a host call asks first,
+   and fails with ERROR_NOACCESS, having done nothing, when the answer is
+   no.  An empty buffer always can. */
+bool caller_can_read(const void *p, size_t len);
+bool caller_can_write(void *p, size_t len);
+
+/* Asks for call() to run on each thread of the process that ends through
+   ExitThread or the return of its procedure, before a wait for the thread
+   returns: another library's thread detach.  Never undone. */
+void at_thread_end(void (*call)());
 
 /* The process entry (platform/startup) calls this before the program's
    main: it starts the layer, as a top-level program or as the child of

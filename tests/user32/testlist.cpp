@@ -3,6 +3,7 @@
 
 void entry_class(void);
 void entry_generated(void);
+void entry_input(void);
 void entry_msg(void);
 void entry_resource(void);
 void entry_win(void);
@@ -11,6 +12,7 @@ void entry_wsprintf(void);
 const harness_test_entry test_table[] = {
     {"class", entry_class},
     {"generated", entry_generated},
+    {"input", entry_input},
     {"msg", entry_msg},
     {"resource", entry_resource},
     {"win", entry_win},

@@ -1,7 +1,7 @@
-/* Windows: the relations of windows to their parents and owners, and the
-   limits of window positions, on two main windows and the tool windows
-   made around them, with a CBT hook that checks every window the thread
-   creates. */
+/* Windows: the relations of windows to their parents and owners, the
+   shell window, and the limits of window positions, on two main windows
+   and the windows made around them, with a CBT hook that checks every
+   window the thread creates. */
 #include <assert.h>
 #include <string.h>
 #include <windows.h>
@@ -446,6 +446,130 @@ static void test_window_relations(void)
     DestroyWindow(child);
 }
 
+/* ---- the shell window ---- */
+
+/* How long the ended shell's process may take to go. */
+static const DWORD shell_exit_wait = 30000;
+
+static HWND create_dialog_window(DWORD ex_style, const char *title, int x, int y)
+{
+    return CreateWindowExA(ex_style, "#32770", title, WS_OVERLAPPEDWINDOW, x, y, 300, 200, 0, 0,
+                           GetModuleHandleA(0), NULL);
+}
+
+/* The shell window of another process cannot be destroyed; only an
+   interactive run ends that process, since it is not started again. */
+static BOOL end_previous_shell(HWND shellWindow)
+{
+    BOOL ret;
+    DWORD pid;
+    HANDLE hProcess;
+
+    ret = DestroyWindow(shellWindow);
+    ok(!ret, "DestroyWindow(shellWindow)\n");
+    if (!interactive_mode) {
+        trace("a shell window exists: its process is ended only in interactive mode\n");
+        return FALSE;
+    }
+
+    GetWindowThreadProcessId(shellWindow, &pid);
+    hProcess = OpenProcess(PROCESS_ALL_ACCESS, FALSE, pid);
+    ret = TerminateProcess(hProcess, 0);
+    ok(ret, "termination of previous shell process failed: GetLastError()=%ld\n", GetLastError());
+    if (WaitForSingleObject(hProcess, shell_exit_wait) == WAIT_TIMEOUT)
+        trace("the previous shell process did not end within %lu ms\n", shell_exit_wait);
+    CloseHandle(hProcess);
+    return TRUE;
+}
+
+static void test_set_shell_window(void)
+{
+    BOOL ret;
+    HWND hwnd1, hwnd2, hwnd3, hwnd4, hwnd5;
+    HWND shellWindow, nextWnd;
+    BOOL(WINAPI * set_shell_window)(HWND);
+
+    shellWindow = GetShellWindow();
+    set_shell_window = (BOOL(WINAPI *)(HWND))GetProcAddress(GetModuleHandleA("user32"), "SetShellWindow");
+    if (!set_shell_window)
+        return;
+
+    trace("previous shell window: %p\n", shellWindow);
+
+    if (shellWindow && !end_previous_shell(shellWindow))
+        return;
+
+    hwnd1 = create_dialog_window(0, "TEST1", 100, 100);
+    trace("created window 1: %p\n", hwnd1);
+    ret = set_shell_window(hwnd1);
+    ok(ret, "first call to SetShellWindow(hwnd1)\n");
+    shellWindow = GetShellWindow();
+    ok(shellWindow == hwnd1, "wrong shell window: %p\n", shellWindow);
+    ret = set_shell_window(hwnd1);
+    ok(!ret, "second call to SetShellWindow(hwnd1)\n");
+
+    set_shell_window(0);
+    set_shell_window(hwnd1);
+
+    /* The shell window does not become topmost through its style. */
+    todo_vorq
+    {
+        SetWindowLongA(hwnd1, GWL_EXSTYLE, GetWindowLongA(hwnd1, GWL_EXSTYLE) | WS_EX_TOPMOST);
+        ret = GetWindowLongA(hwnd1, GWL_EXSTYLE) & WS_EX_TOPMOST;
+        ok(!ret, "SetWindowExStyle(hwnd1, WS_EX_TOPMOST)\n");
+    }
+
+    ret = DestroyWindow(hwnd1);
+    ok(ret, "DestroyWindow(hwnd1)\n");
+
+    hwnd2 = create_dialog_window(WS_EX_TOPMOST, "TEST2", 150, 250);
+    trace("created window 2: %p\n", hwnd2);
+    ret = set_shell_window(hwnd2);
+    ok(!ret, "SetShellWindow(hwnd2) with WS_EX_TOPMOST\n");
+
+    hwnd3 = create_dialog_window(0, "TEST3", 200, 400);
+    trace("created window 3: %p\n", hwnd3);
+    hwnd4 = create_dialog_window(0, "TEST4", 250, 500);
+    trace("created window 4: %p\n", hwnd4);
+    nextWnd = GetWindow(hwnd4, GW_HWNDNEXT);
+    ok(nextWnd == hwnd3, "wrong next window for hwnd4: %p - expected hwnd3\n", nextWnd);
+
+    /* The shell window goes to the bottom. */
+    ret = set_shell_window(hwnd4);
+    ok(ret, "SetShellWindow(hwnd4)\n");
+    shellWindow = GetShellWindow();
+    ok(shellWindow == hwnd4, "wrong shell window: %p - expected hwnd4\n", shellWindow);
+    nextWnd = GetWindow(hwnd4, GW_HWNDNEXT);
+    ok(nextWnd == 0, "wrong next window for hwnd4: %p - expected 0\n", nextWnd);
+
+    ret = SetWindowPos(hwnd4, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    ok(ret, "SetWindowPos(hwnd4, HWND_TOPMOST)\n");
+    ret = SetWindowPos(hwnd4, hwnd3, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    ok(ret, "SetWindowPos(hwnd4, hwnd3\n");
+
+    /* Once there is a shell window, another is refused. */
+    ret = set_shell_window(hwnd3);
+    ok(!ret, "SetShellWindow(hwnd3)\n");
+    shellWindow = GetShellWindow();
+    ok(shellWindow == hwnd4, "wrong shell window: %p - expected hwnd4\n", shellWindow);
+
+    hwnd5 = create_dialog_window(0, "TEST5", 300, 600);
+    trace("created window 5: %p\n", hwnd5);
+    ret = SetWindowPos(hwnd4, hwnd5, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    ok(ret, "SetWindowPos(hwnd4, hwnd5)\n");
+
+    todo_vorq
+    {
+        nextWnd = GetWindow(hwnd4, GW_HWNDNEXT);
+        ok(nextWnd == 0, "wrong next window for hwnd4 after SetWindowPos(): %p - expected 0\n", nextWnd);
+    }
+
+    DestroyWindow(hwnd2);
+    DestroyWindow(hwnd3);
+    DestroyWindow(hwnd4);
+    DestroyWindow(hwnd5);
+}
+
 /* ---- window position limits ---- */
 
 /* Out of range, the place and size reach the window within 16 bits. */
@@ -455,6 +579,119 @@ static void test_window_pos_limits(HWND hwnd)
     SetWindowPos(hwnd, 0, 32768, 40000, 32768, 40000, SWP_NOMOVE);
     SetWindowPos(hwnd, 0, -32769, -40000, -32769, -90000, SWP_NOSIZE);
     SetWindowPos(hwnd, 0, 32768, 40000, 32768, 40000, SWP_NOSIZE);
+}
+
+/* ---- menus of top-level and child windows ---- */
+
+static void test_menu_assignment(HWND parent)
+{
+    BOOL ret;
+    HMENU hMenu, menu;
+    HWND child;
+
+    hMenu = CreateMenu();
+    assert(hMenu);
+
+    menu = GetMenu(parent);
+    ok(menu == 0, "unexpected menu id %p\n", menu);
+
+    ret = SetMenu(parent, (HMENU)20);
+    ok(!ret, "SetMenu with invalid menu handle should fail\n");
+    menu = GetMenu(parent);
+    ok(menu == 0, "unexpected menu id %p\n", menu);
+
+    ret = SetMenu(parent, hMenu);
+    ok(ret, "SetMenu on a top level window should not fail\n");
+    menu = GetMenu(parent);
+    ok(menu == hMenu, "unexpected menu id %p\n", menu);
+
+    ret = SetMenu(parent, 0);
+    ok(ret, "SetMenu(0) on a top level window should not fail\n");
+    menu = GetMenu(parent);
+    ok(menu == 0, "unexpected menu id %p\n", menu);
+
+    /* A child's menu is its id, which SetMenu never changes. */
+    child = CreateWindowExA(0, "static", NULL, WS_CHILD, 0, 0, 0, 0, parent, (HMENU)10, 0, NULL);
+    assert(child);
+
+    menu = GetMenu(child);
+    ok(menu == (HMENU)10, "unexpected menu id %p\n", menu);
+
+    ret = SetMenu(child, (HMENU)20);
+    ok(!ret, "SetMenu with invalid menu handle should fail\n");
+    menu = GetMenu(child);
+    ok(menu == (HMENU)10, "unexpected menu id %p\n", menu);
+
+    ret = SetMenu(child, hMenu);
+    ok(!ret, "SetMenu on a child window should fail\n");
+    menu = GetMenu(child);
+    ok(menu == (HMENU)10, "unexpected menu id %p\n", menu);
+
+    ret = SetMenu(child, 0);
+    ok(!ret, "SetMenu(0) on a child window should fail\n");
+    menu = GetMenu(child);
+    ok(menu == (HMENU)10, "unexpected menu id %p\n", menu);
+
+    DestroyWindow(child);
+    DestroyMenu(hMenu);
+}
+
+/* ---- the z-order of child windows ---- */
+
+/* Makes total children of parent with the styles, checks that they stand
+   from the top in the order given (indices into the children), and
+   destroys them. */
+static void check_child_order(HWND parent, const DWORD *style, const int *order, int total)
+{
+    HWND child[5], hwnd;
+    int i;
+
+    assert(total <= 5);
+
+    hwnd = GetWindow(parent, GW_CHILD);
+    ok(!hwnd, "have to start without children to perform the test\n");
+
+    for (i = 0; i < total; i++) {
+        child[i] = CreateWindowExA(0, "static", "", style[i], 0, 0, 10, 10, parent, 0, 0, NULL);
+        trace("child[%d] = %p\n", i, child[i]);
+        ok(child[i] != 0, "CreateWindowEx failed to create child window\n");
+    }
+
+    hwnd = GetWindow(parent, GW_CHILD);
+    ok(hwnd != 0, "GetWindow(GW_CHILD) failed\n");
+    ok(hwnd == GetWindow(child[total - 1], GW_HWNDFIRST), "GW_HWNDFIRST is wrong\n");
+    ok(child[order[total - 1]] == GetWindow(child[0], GW_HWNDLAST), "GW_HWNDLAST is wrong\n");
+
+    for (i = 0; i < total; i++) {
+        trace("hwnd[%d] = %p\n", i, hwnd);
+        ok(child[order[i]] == hwnd, "Z order of child #%d is wrong\n", i);
+        hwnd = GetWindow(hwnd, GW_HWNDNEXT);
+    }
+
+    for (i = 0; i < total; i++)
+        ok(DestroyWindow(child[i]), "DestroyWindow failed\n");
+}
+
+/* Children stay in the order they were made, the first on top; a
+   maximized one goes to the top when it is made. */
+static void test_child_z_order(HWND parent)
+{
+    static const DWORD simple_style[5] = {WS_CHILD, WS_CHILD, WS_CHILD, WS_CHILD, WS_CHILD};
+    static const DWORD complex_style[5] = {WS_CHILD, WS_CHILD | WS_MAXIMIZE, WS_CHILD | WS_VISIBLE, WS_CHILD,
+                                           WS_CHILD | WS_VISIBLE | WS_MAXIMIZE};
+    static const int simple_order[5] = {0, 1, 2, 3, 4};
+    static const int complex_order_1[1] = {0};
+    static const int complex_order_2[2] = {1, 0};
+    static const int complex_order_3[3] = {1, 0, 2};
+    static const int complex_order_4[4] = {1, 0, 2, 3};
+    static const int complex_order_5[5] = {4, 1, 0, 2, 3};
+
+    check_child_order(parent, simple_style, simple_order, 5);
+    check_child_order(parent, complex_style, complex_order_1, 1);
+    check_child_order(parent, complex_style, complex_order_2, 2);
+    check_child_order(parent, complex_style, complex_order_3, 3);
+    check_child_order(parent, complex_style, complex_order_4, 4);
+    check_child_order(parent, complex_style, complex_order_5, 5);
 }
 
 void entry_win(void)
@@ -478,7 +715,10 @@ void entry_win(void)
     assert(hwndMain2);
 
     test_window_relations();
+    test_set_shell_window();
     test_window_pos_limits(hwndMain);
+    test_menu_assignment(hwndMain);
+    test_child_z_order(hwndMain);
 
     UnhookWindowsHookEx(hhook);
 }

@@ -3,6 +3,7 @@
 #include "registry/registry.h"
 
 #include "base/text.h"
+#include "kernel32/layer.h"
 
 namespace {
 
@@ -16,8 +17,8 @@ LSTATUS WINAPI RegSetValueExW(HKEY hkey, LPCWSTR name, DWORD reserved, DWORD typ
     store::key_id key;
     if (DWORD e = registry::key_of(hkey, KEY_SET_VALUE, key))
         return e;
-    if (!data && size)
-        return ERROR_NOACCESS;
+    if (!layer::caller_can_read(data, size))
+        return ERROR_NOACCESS; /* nothing of a bad buffer reaches the store */
     return store::set_value(key, name_of(name), type, data, size);
 }
 
@@ -27,8 +28,8 @@ LSTATUS WINAPI RegSetValueExA(HKEY hkey, LPCSTR name, DWORD reserved, DWORD type
     store::key_id key;
     if (DWORD e = registry::key_of(hkey, KEY_SET_VALUE, key))
         return e;
-    if (!data && size)
-        return ERROR_NOACCESS;
+    if (!layer::caller_can_read(data, size))
+        return ERROR_NOACCESS; /* nothing of a bad buffer reaches the store */
     base::AnsiArg wide_name(name);
     std::string bytes = registry::wide_data(type, data, size);
     return store::set_value(key, wide_name.text, type, bytes.data(), bytes.size());

@@ -6,6 +6,7 @@
    here. */
 #include "device/device.h"
 #include "file/file.h"
+#include "memory/memory.h"
 #include "object/object.h"
 #include "base/case.h"
 #include "base/text.h"
@@ -467,6 +468,10 @@ BOOL WINAPI WriteConsoleA(HANDLE h, const VOID *buf, DWORD len, LPDWORD written,
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
+    if (!k32::caller_can_read(buf, len)) {
+        SetLastError(ERROR_NOACCESS);
+        return FALSE;
+    }
     DWORD n = write_console(c, (const char *)buf, len);
     if (written)
         *written = n;
@@ -479,6 +484,10 @@ BOOL WINAPI WriteConsoleOutputCharacterA(HANDLE h, LPCSTR chars, DWORD count, CO
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
+    if (!k32::caller_can_read(chars, count)) {
+        SetLastError(ERROR_NOACCESS);
+        return FALSE;
+    }
     return for_cells(h, count, pos, written, [&](Cell &cell, DWORD i) { cell.ch = chars[i]; });
 }
 
@@ -486,6 +495,10 @@ BOOL WINAPI WriteConsoleOutputAttribute(HANDLE h, const WORD *attrs, DWORD count
 {
     if (!attrs && count) {
         SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    if (!k32::caller_can_read(attrs, (size_t)count * sizeof *attrs)) {
+        SetLastError(ERROR_NOACCESS);
         return FALSE;
     }
     return for_cells(h, count, pos, written, [&](Cell &cell, DWORD i) { cell.attr = attrs[i]; });
@@ -497,6 +510,10 @@ BOOL WINAPI ReadConsoleOutputCharacterA(HANDLE h, LPSTR chars, DWORD count, COOR
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
+    if (!k32::caller_can_write(chars, count)) {
+        SetLastError(ERROR_NOACCESS);
+        return FALSE;
+    }
     return for_cells(h, count, pos, read, [&](Cell &cell, DWORD i) { chars[i] = cell.ch; });
 }
 
@@ -504,6 +521,10 @@ BOOL WINAPI ReadConsoleOutputAttribute(HANDLE h, LPWORD attrs, DWORD count, COOR
 {
     if (!attrs && count) {
         SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    if (!k32::caller_can_write(attrs, (size_t)count * sizeof *attrs)) {
+        SetLastError(ERROR_NOACCESS);
         return FALSE;
     }
     return for_cells(h, count, pos, read, [&](Cell &cell, DWORD i) { attrs[i] = cell.attr; });

@@ -4,9 +4,11 @@
 #include "nls/nls.h"
 #include "machine/machine.h"
 #include "base/copy_out.h"
+#include "base/host_io.h"
 #include "base/replace_file.h"
 #include "base/text.h"
 
+#include <fcntl.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -197,15 +199,28 @@ static void load_user_values()
     fclose(f);
 }
 
-/* Writes all user values to a new file and puts it in place at once, so
-   that another process never reads half a file. */
-static bool save_user_values()
+/* Puts one user value in the settings file.  The file is read again under
+   the lock its writers share, so that what another process set meanwhile
+   stays, and replaced whole, so that no reader sees half a file. */
+static bool save_user_value(int slot, base::wstring_view v)
 {
-    std::string text;
-    for (unsigned i = 0; i < k32::locale_type_count; i++)
-        if (const WCHAR *v = user_values[i].load())
-            text += std::string(k32::locale_type_names[i]) + "=" + base::wide_to_utf8(v) + "\n";
-    return base::Replacement(settings_path()).commit(text) == 0;
+    std::string path = settings_path();
+    base::DirectoryLock lock(path.substr(0, path.rfind('/')));
+    std::string old, text, name = std::string(k32::locale_type_names[slot]) + "=";
+    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+        base::read_to_end(fd, old);
+        close(fd);
+    }
+    for (size_t at = 0, end; at < old.size(); at = end + 1) {
+        end = old.find('\n', at);
+        if (end == std::string::npos)
+            end = old.size();
+        if (old.compare(at, name.size(), name) != 0)
+            text.append(old, at, end - at).push_back('\n');
+    }
+    text += name + base::wide_to_utf8(v) + "\n";
+    return !lock.error() && base::Replacement(path).commit(text) == 0;
 }
 
 const WCHAR *k32::locale_value(const LocaleRecord *rec, LCTYPE type, bool no_override)
@@ -351,13 +366,11 @@ BOOL WINAPI SetLocaleInfoW(LCID lcid, LCTYPE lctype, LPCWSTR value)
     std::call_once(user_loaded, load_user_values);
     std::lock_guard g(user_lock);
     int slot = type_slot(type);
-    const WCHAR *before = user_values[slot].load();
-    store_user_value(slot, v);
-    if (!save_user_values()) {
-        user_values[slot].store(before);
+    if (!save_user_value(slot, v)) {
         SetLastError(ERROR_ACCESS_DENIED);
         return FALSE;
     }
+    store_user_value(slot, v);
     return TRUE;
 }
 

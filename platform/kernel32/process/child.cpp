@@ -7,6 +7,7 @@
 #include "base/host_io.h"
 
 #include <errno.h>
+#include <stdio.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,8 +21,11 @@ namespace {
 
 struct ChildProcess : k32::Object {
     pid_t pid;
-    bool exited = false; /* these two under wait_mutex */
+    bool exited = false; /* these four under wait_mutex */
     DWORD code = STILL_ACTIVE;
+    bool ended = false;  /* no signal may be sent: the pid may be reaped */
+    bool terminated = false;
+    DWORD terminate_code = 0;
     explicit ChildProcess(pid_t p) : pid(p) {}
     bool waitable() const override { return true; }
     bool signaled() override { return exited; }
@@ -97,10 +101,24 @@ void monitor(k32::Ref<ChildProcess> process, k32::Ref<ChildThread> thread, int d
         close(debug);
     }
     thread = {};
+    /* Seen ended but not yet reaped, so that TerminateProcess never
+       signals a pid that has gone to another process. */
+    siginfo_t info;
+    while (waitid(P_PID, pid, &info, WEXITED | WNOWAIT) < 0 && errno == EINTR)
+        ;
+    {
+        std::lock_guard g(k32::wait_mutex);
+        process->ended = true;
+    }
     int status = 0;
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR)
         ;
     DWORD code = exit_code_of(status);
+    {
+        std::lock_guard g(k32::wait_mutex);
+        if (process->terminated && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+            code = process->terminate_code;
+    }
     if (debug >= 0)
         k32::debug_post_exit(pid, pid, code);
     {
@@ -156,5 +174,38 @@ BOOL WINAPI GetExitCodeProcess(HANDLE h, LPDWORD code)
     }
     std::lock_guard g(k32::wait_mutex);
     *code = child->exited ? child->code : STILL_ACTIVE;
+    return TRUE;
+}
+
+/* The running process ends at once, without its clean-up; a child is
+   killed and reports the code given as its exit code. */
+BOOL WINAPI TerminateProcess(HANDLE h, UINT code)
+{
+    k32::HandleEntry e;
+    if (!k32::handle_lookup(h, &e))
+        return FALSE;
+    if (!(e.access & PROCESS_TERMINATE)) {
+        SetLastError(ERROR_ACCESS_DENIED);
+        return FALSE;
+    }
+    if (e.object.get() == k32::current_process_object().get()) {
+        fflush(nullptr);
+        _exit((int)code);
+    }
+    auto *child = dynamic_cast<ChildProcess *>(e.object.get());
+    if (!child) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return FALSE;
+    }
+    std::lock_guard g(k32::wait_mutex);
+    if (child->ended) {
+        SetLastError(ERROR_ACCESS_DENIED); /* it has ended already */
+        return FALSE;
+    }
+    if (!child->terminated) {
+        child->terminated = true;
+        child->terminate_code = code;
+    }
+    kill(child->pid, SIGKILL);
     return TRUE;
 }

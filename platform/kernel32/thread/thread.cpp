@@ -138,6 +138,7 @@ void record_end(Thread *t, DWORD code)
 
 [[noreturn]] void end_current(DWORD code)
 {
+    k32::run_thread_endings();
     Thread *t = current();
     {
         std::lock_guard g(k32::wait_mutex);

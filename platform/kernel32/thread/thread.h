@@ -16,6 +16,11 @@ struct ThreadBase : Object {
     virtual DWORD exit_code() = 0;
 };
 
+/* Runs what other libraries asked to be done when a thread ends
+   (layer::at_thread_end), on the ending thread, before its end is
+   recorded; no lock may be held. */
+void run_thread_endings();
+
 /* Blocks the calling thread with wait_mutex held until woken or the deadline
    passes; returns false at the deadline.  Suspension and termination of the
    thread by others take effect here (thread_checkpoint). */

@@ -24,6 +24,17 @@ inline void civil_from_days(LONG days, int *year, int *month, int *day)
     *year = (int)y;
 }
 
+/* The year a two-digit year names, wherever a date is read: 1930 to 2029.
+   Other years stand as written. */
+inline int full_year(int year)
+{
+    if (year >= 0 && year < 30)
+        return year + 2000;
+    if (year >= 30 && year < 100)
+        return year + 1900;
+    return year;
+}
+
 /* The range of a DATE: 1 January 100 to 31 December 9999. */
 constexpr double date_min = -657434.0, date_max = 2958465.0;
 inline bool date_in_range(double d) { return d > date_min - 1 && d < date_max + 1; }

@@ -26,16 +26,6 @@ bool day_number(long year, long month, long day, long *out)
     return true;
 }
 
-/* Two-digit years name 1930 to 2029. */
-long full_year(long y)
-{
-    if (y >= 0 && y < 30)
-        return y + 2000;
-    if (y >= 30 && y < 100)
-        return y + 1900;
-    return y;
-}
-
 DATE make_date(long day, double seconds)
 {
     double t = seconds / 86400.0;
@@ -77,7 +67,7 @@ HRESULT STDAPICALLTYPE VarDateFromUdate(UDATE *in, ULONG, DATE *out)
         return E_INVALIDARG;
     const SYSTEMTIME &st = in->st;
     long day;
-    if (!day_number(full_year(st.wYear), st.wMonth, st.wDay, &day))
+    if (!day_number(oa::full_year(st.wYear), st.wMonth, st.wDay, &day))
         return E_INVALIDARG;
     double seconds = st.wHour * 3600.0 + st.wMinute * 60.0 + st.wSecond + st.wMilliseconds / 1000.0;
     *out = make_date(day, seconds);

@@ -189,13 +189,8 @@ bool split(Reader &r, Parsed &p)
     return true;
 }
 
-/* Two-digit years lie between 1930 and 2029. */
-int year_of(const Item &n)
-{
-    if (n.digits <= 2)
-        return n.value < 30 ? 2000 + n.value : 1900 + n.value;
-    return n.value;
-}
+/* A year written with one or two digits is a two-digit year. */
+int year_of(const Item &n) { return n.digits <= 2 ? full_year(n.value) : n.value; }
 
 bool valid(int y, int m, int d)
 {

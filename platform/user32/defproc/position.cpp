@@ -20,7 +20,7 @@ LRESULT wm::pos_changed(HWND hwnd, const WINDOWPOS *wp)
         if (!w)
             return 0;
         client = w->client_rect;
-        kind = (w->style & WS_MINIMIZE) ? SIZE_MINIMIZED : (w->style & WS_MAXIMIZE) ? SIZE_MAXIMIZED : SIZE_RESTORED;
+        kind = size_kind(w->style);
     }
     if (!(wp->flags & swp_noclientmove))
         send_message(hwnd, WM_MOVE, 0, MAKELPARAM(client.left, client.top), false);

@@ -11,9 +11,34 @@
 
 namespace {
 std::unordered_map<DWORD, wm::InputState> states;
+DWORD foreground;
 }
 
 wm::InputState &wm::input_state() { return states[GetCurrentThreadId()]; }
+
+DWORD wm::foreground_thread() { return foreground; }
+
+void wm::note_activation(HWND hwnd)
+{
+    DWORD thread = GetCurrentThreadId();
+    if (hwnd)
+        foreground = thread;
+    else if (foreground == thread)
+        foreground = 0;
+}
+
+const wm::InputState *wm::input_state_of(DWORD thread)
+{
+    auto it = states.find(thread);
+    return it == states.end() ? nullptr : &it->second;
+}
+
+void wm::forget_input_state(DWORD thread)
+{
+    states.erase(thread);
+    if (foreground == thread)
+        foreground = 0;
+}
 
 HWND wm::live(HWND hwnd) { return find_window(hwnd) ? hwnd : nullptr; }
 

@@ -6,6 +6,7 @@
      WM_NCCREATE       FALSE fails the creation
      WM_NCCALCSIZE     wParam FALSE: the client area
      WM_CREATE         -1 fails the creation
+     the start state   WS_MINIMIZE or WS_MAXIMIZE taken (pos/state.cpp)
      WM_SIZE, WM_MOVE  child and popup windows only; an overlapped window
                        gets them at its first show
      WM_PARENTNOTIFY   for a child, to its parent and on up
@@ -71,6 +72,10 @@ DWORD make_window(CREATESTRUCTW &cs, HWND &hwnd)
     wm::Window *w = wm::new_window(cls);
     if (!w)
         return ERROR_NO_MORE_USER_HANDLES;
+    /* The thread can be sent messages from now on; its windows go when
+       it ends. */
+    wm::ensure_queue();
+    wm::watch_thread_end();
     w->thread = GetCurrentThreadId();
     w->style = cs.style & ~WS_VISIBLE;
     w->ex_style = cs.dwExStyle;
@@ -131,9 +136,30 @@ bool calc_client(HWND hwnd)
 void size_and_move(HWND hwnd)
 {
     RECT r = rect_of(hwnd, true);
-    wm::send_message(hwnd, WM_SIZE, SIZE_RESTORED, MAKELPARAM(r.right - r.left, r.bottom - r.top), false);
+    WPARAM kind;
+    {
+        wm::Lock lock;
+        wm::Window *w = wm::find_window(hwnd);
+        kind = wm::size_kind(w ? w->style : 0);
+    }
+    wm::send_message(hwnd, WM_SIZE, kind, MAKELPARAM(r.right - r.left, r.bottom - r.top), false);
     if (wm::alive(hwnd))
         wm::send_message(hwnd, WM_MOVE, 0, MAKELPARAM(r.left, r.top), false);
+}
+
+/* A window made minimized (which wins) or maximized takes that state
+   after WM_CREATE, from the place it was made at; false when it is gone. */
+bool take_start_state(HWND hwnd, DWORD style)
+{
+    {
+        wm::Lock lock;
+        wm::Window *w = wm::find_window(hwnd);
+        if (!w)
+            return false;
+        w->style &= ~(WS_MINIMIZE | WS_MAXIMIZE);
+    }
+    wm::change_state(hwnd, (style & WS_MINIMIZE) ? SW_MINIMIZE : SW_MAXIMIZE, SWP_NOACTIVATE);
+    return wm::alive(hwnd);
 }
 
 /* The CBT hook may refuse the window, or move it: the window is placed
@@ -198,8 +224,8 @@ HWND create_window(CREATESTRUCTW &cs, CREATESTRUCTA *acs)
     }
     if (!wm::alive(hwnd))
         return nullptr;
-    /* (A window created with WS_MAXIMIZE or WS_MINIMIZE would take that
-       state here, after WM_CREATE; this window manager has neither.) */
+    if ((cs.style & (WS_MINIMIZE | WS_MAXIMIZE)) && !take_start_state(hwnd, cs.style))
+        return nullptr;
     if (cs.style & (WS_CHILD | WS_POPUP))
         size_and_move(hwnd);
     if (child && wm::alive(hwnd))

@@ -17,6 +17,9 @@ void destroy_window(HWND hwnd, bool send_destroy);
    the CBT hook refused). */
 void discard_window(HWND hwnd);
 
+/* Arms the calling thread's end: its windows are then discarded. */
+void watch_thread_end();
+
 /* WM_PARENTNOTIFY(event) about a child to its parent, and on up while the
    window reached is itself a child that takes notices; none for a window
    with WS_EX_NOPARENTNOTIFY. */

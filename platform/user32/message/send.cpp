@@ -1,4 +1,5 @@
-/* Sending a message: look the window up under the lock, let go, call. */
+/* Sending a message: look the window up under the lock, let go, call; a
+   window of another thread gets it through that thread's queue. */
 #include "message/message.h"
 
 #include "object/object.h"
@@ -23,13 +24,9 @@ LRESULT wm::send_message(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, bool ansi)
         proc_ansi = w->proc_ansi;
         thread = w->thread;
     }
-    /* A procedure runs on its window's thread only.  Sending to a window of
-       another thread goes through that thread's queue of sent messages,
-       which the message queues bring; until then such a send is refused. */
-    if (thread && thread != GetCurrentThreadId()) {
-        SetLastError(ERROR_WINDOW_OF_OTHER_THREAD);
-        return 0;
-    }
+    /* A procedure runs on its window's thread only. */
+    if (thread && thread != GetCurrentThreadId())
+        return send_to_thread(thread, hwnd, msg, wp, lp, ansi);
     if (!proc)
         return 0;
     return call_procedure(proc, proc_ansi, hwnd, msg, wp, lp, ansi);

@@ -1,6 +1,6 @@
 /* Messages between ANSI and wide procedures: the texts they carry are
    converted once, here, on the way in (and for WM_GETTEXT on the way
-   out). */
+   out), and so is the character of a character message. */
 #include "message/message.h"
 
 #include "message/convert.h"
@@ -41,6 +41,14 @@ LRESULT call_get_text(WNDPROC proc, HWND hwnd, WPARAM size, LPARAM buf, bool ans
 
 } // namespace
 
+WPARAM wm::char_to_wide(WPARAM ansi_char) { return base::cp1252_to_wide((unsigned char)ansi_char); }
+
+WPARAM wm::char_to_ansi(WPARAM wide_char)
+{
+    int c = base::wide_to_cp1252((WCHAR)wide_char);
+    return c < 0 ? '?' : c;
+}
+
 LRESULT wm::call_procedure(WNDPROC proc, bool proc_ansi, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, bool ansi)
 {
     if (proc_ansi == ansi)
@@ -59,6 +67,11 @@ LRESULT wm::call_procedure(WNDPROC proc, bool proc_ansi, HWND hwnd, UINT msg, WP
     }
     case WM_GETTEXT:
         return call_get_text(proc, hwnd, wp, lp, ansi);
+    case WM_CHAR:
+    case WM_DEADCHAR:
+    case WM_SYSCHAR:
+    case WM_SYSDEADCHAR:
+        return proc(hwnd, msg, ansi ? char_to_wide(wp) : char_to_ansi(wp), lp);
     }
     return proc(hwnd, msg, wp, lp);
 }

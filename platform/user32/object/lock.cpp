@@ -1,5 +1,6 @@
 /* The window manager's one lock. */
 #include "object/object.h"
+#include "object/wait.h"
 
 #include <mutex>
 
@@ -18,3 +19,11 @@ wm::Lock::Lock()
 }
 
 wm::Lock::~Lock() { wm_lock.unlock(); }
+
+void wm::wait(Lock &, std::condition_variable &condition)
+{
+    /* The Lock keeps owning the mutex: it is only borrowed for the wait. */
+    std::unique_lock<std::mutex> borrowed(wm_lock, std::adopt_lock);
+    condition.wait(borrowed);
+    borrowed.release();
+}

@@ -91,6 +91,7 @@ bool wm::activate(HWND hwnd)
     {
         Lock lock;
         input_state().active = hwnd;
+        note_activation(hwnd);
     }
     if (old && wm::alive(old)) {
         send_message(old, WM_NCACTIVATE, FALSE, 0, false);

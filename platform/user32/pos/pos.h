@@ -38,6 +38,16 @@ MINMAXINFO default_minmax(DWORD style);
    set when the window cannot be positioned.  No lock may be held. */
 bool set_window_pos(HWND hwnd, HWND after, int x, int y, int cx, int cy, UINT flags);
 
+/* Minimizes, maximizes or restores a window as the show command says
+   (any command but these restores), SetWindowPos given the flags; false
+   when the hook forbade it or the window is gone.  The window's style
+   tells the state it leaves. */
+bool change_state(HWND hwnd, int cmd, UINT flags);
+
+/* WM_SIZE's kind for a window of that style: SIZE_MINIMIZED,
+   SIZE_MAXIMIZED or SIZE_RESTORED. */
+WPARAM size_kind(DWORD style);
+
 /* ShowWindow's engine; returns whether the window was visible. */
 bool show_window(HWND hwnd, int cmd);
 

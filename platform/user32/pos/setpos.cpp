@@ -138,7 +138,7 @@ void first_size_and_move(HWND hwnd)
             return;
         w->size_move_pending = false;
         client = w->client_rect;
-        kind = (w->style & WS_MINIMIZE) ? SIZE_MINIMIZED : (w->style & WS_MAXIMIZE) ? SIZE_MAXIMIZED : SIZE_RESTORED;
+        kind = wm::size_kind(w->style);
     }
     SIZE size = size_of(client);
     wm::send_message(hwnd, WM_SIZE, kind, MAKELPARAM(size.cx, size.cy), false);
@@ -152,7 +152,8 @@ DWORD check_window(const wm::Window *w)
         return ERROR_INVALID_WINDOW_HANDLE;
     if (w == wm::desktop())
         return ERROR_ACCESS_DENIED;
-    /* A window of another thread is positioned by its own thread. */
+    /* The engine runs on the window's own thread (SetWindowPos has it
+       run there). */
     if (w->thread != GetCurrentThreadId())
         return ERROR_WINDOW_OF_OTHER_THREAD;
     return 0;
@@ -226,12 +227,32 @@ bool wm::set_window_pos(HWND hwnd, HWND after, int x, int y, int cx, int cy, UIN
     return wm::alive(hwnd);
 }
 
+namespace {
+
+/* A window of another thread is positioned by its own thread, as a
+   message sent to it, while the caller waits. */
+BOOL set_pos(HWND hwnd, HWND after, int x, int y, int cx, int cy, UINT flags)
+{
+    DWORD thread = wm::other_thread_of(hwnd);
+    if (!thread)
+        return wm::set_window_pos(hwnd, after, x, y, cx, cy, flags);
+    auto call = [=] { return (LRESULT)wm::set_window_pos(hwnd, after, x, y, cx, cy, flags); };
+    LRESULT done;
+    if (!wm::run_on_thread(thread, call, done)) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return FALSE;
+    }
+    return done != 0;
+}
+
+} // namespace
+
 BOOL WINAPI SetWindowPos(HWND hwnd, HWND after, int x, int y, int cx, int cy, UINT flags)
 {
-    return wm::set_window_pos(hwnd, after, x, y, cx, cy, flags);
+    return set_pos(hwnd, after, x, y, cx, cy, flags);
 }
 
 BOOL WINAPI MoveWindow(HWND hwnd, int x, int y, int cx, int cy, BOOL repaint)
 {
-    return wm::set_window_pos(hwnd, nullptr, x, y, cx, cy, SWP_NOZORDER | SWP_NOACTIVATE | (repaint ? 0 : SWP_NOREDRAW));
+    return set_pos(hwnd, nullptr, x, y, cx, cy, SWP_NOZORDER | SWP_NOACTIVATE | (repaint ? 0 : SWP_NOREDRAW));
 }

@@ -1,8 +1,9 @@
 /* Showing and hiding: ShowWindow and the show that ends CreateWindowEx.
-   Either sends WM_SHOWWINDOW, then lets SetWindowPos's engine change the
-   visibility; a show of a visible window or a hide of a hidden one sends
-   nothing at all.  Minimizing and maximizing are not modelled: those
-   commands show the window as it is. */
+   Either sends WM_SHOWWINDOW when the visibility changes, then lets
+   SetWindowPos's engine change it; the commands that minimize, maximize
+   or restore go through the state engine (state.cpp) instead.  A show of
+   a visible window in the state asked for, or a hide of a hidden one,
+   sends nothing at all. */
 #include "pos/pos.h"
 
 #include "message/message.h"
@@ -14,16 +15,39 @@
 
 namespace {
 
+/* Minimizing hands no activation to the window. */
 bool no_activation(int cmd)
 {
-    return cmd == SW_SHOWNA || cmd == SW_SHOWNOACTIVATE || cmd == SW_SHOWMINNOACTIVE;
+    return cmd == SW_SHOWNA || cmd == SW_SHOWNOACTIVATE || cmd == SW_SHOWMINNOACTIVE || cmd == SW_MINIMIZE ||
+           cmd == SW_FORCEMINIMIZE;
+}
+
+/* Whether the command asks for a state other than the window's: the
+   minimize and maximize commands, and those that restore. */
+bool changes_state(int cmd, DWORD style)
+{
+    DWORD now = style & (WS_MINIMIZE | WS_MAXIMIZE);
+    switch (cmd) {
+    case SW_MINIMIZE:
+    case SW_SHOWMINIMIZED:
+    case SW_SHOWMINNOACTIVE:
+    case SW_FORCEMINIMIZE:
+        return now != WS_MINIMIZE;
+    case SW_MAXIMIZE:
+        return now != WS_MAXIMIZE;
+    case SW_SHOWNORMAL:
+    case SW_RESTORE:
+    case SW_SHOWDEFAULT:
+        return now != 0;
+    }
+    return false;
 }
 
 } // namespace
 
 bool wm::show_window(HWND hwnd, int cmd)
 {
-    bool visible, child;
+    bool visible, child, change;
     {
         Lock lock;
         Window *w = find_window(hwnd);
@@ -37,20 +61,25 @@ bool wm::show_window(HWND hwnd, int cmd)
         }
         visible = w->style & WS_VISIBLE;
         child = is_child(w->style);
+        change = changes_state(cmd, w->style);
     }
     bool show = cmd != SW_HIDE;
-    if (show == visible)
+    if (show == visible && !change)
         return visible;
-    send_message(hwnd, WM_SHOWWINDOW, show, 0, false);
-    if (!wm::alive(hwnd))
-        return visible;
-    UINT flags = SWP_NOMOVE | SWP_NOSIZE | (show ? SWP_SHOWWINDOW : SWP_HIDEWINDOW | SWP_NOZORDER | SWP_NOACTIVATE);
-    /* A child keeps its place among its siblings and is never activated. */
+    if (show != visible) {
+        send_message(hwnd, WM_SHOWWINDOW, show, 0, false);
+        if (!wm::alive(hwnd))
+            return visible;
+    }
+    UINT flags = show ? (visible ? 0 : SWP_SHOWWINDOW) : SWP_HIDEWINDOW | SWP_NOZORDER | SWP_NOACTIVATE;
+    /* A child is never activated; a plain show keeps its place among its
+       siblings. */
     if (child || no_activation(cmd))
         flags |= SWP_NOACTIVATE;
-    if (child)
-        flags |= SWP_NOZORDER;
-    set_window_pos(hwnd, HWND_TOP, 0, 0, 0, 0, flags);
+    if (change)
+        change_state(hwnd, cmd, flags);
+    else
+        set_window_pos(hwnd, HWND_TOP, 0, 0, 0, 0, flags | SWP_NOMOVE | SWP_NOSIZE | (child ? SWP_NOZORDER : 0));
     return visible;
 }
 
@@ -78,4 +107,18 @@ void wm::show_new_window(HWND hwnd)
                        SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-BOOL WINAPI ShowWindow(HWND hwnd, int cmd) { return wm::show_window(hwnd, cmd); }
+/* A window of another thread is shown by its own thread, as a message
+   sent to it, while the caller waits. */
+BOOL WINAPI ShowWindow(HWND hwnd, int cmd)
+{
+    DWORD thread = wm::other_thread_of(hwnd);
+    if (!thread)
+        return wm::show_window(hwnd, cmd);
+    auto call = [=] { return (LRESULT)wm::show_window(hwnd, cmd); };
+    LRESULT was_visible;
+    if (!wm::run_on_thread(thread, call, was_visible)) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return FALSE;
+    }
+    return was_visible != 0;
+}

@@ -1,7 +1,7 @@
 /* SetWindowLong.  A new style or extended style is announced to the window
    before (WM_STYLECHANGING, which may alter it) and after
-   (WM_STYLECHANGED); GWL_HWNDPARENT changes the window's relations; the
-   other values are stored as they are. */
+   (WM_STYLECHANGED), WS_EX_TOPMOST kept as it was; GWL_HWNDPARENT changes
+   the window's relations; the other values are stored as they are. */
 #include "relation/relation.h"
 
 #include "message/message.h"
@@ -39,6 +39,10 @@ LONG set_style(HWND hwnd, int index, LONG value, bool ansi)
         wm::Window *w = wm::find_window(hwnd);
         if (!w)
             return old;
+        /* Only SetWindowPos moves a window into or out of the topmost
+           band: the bit stays as it is. */
+        if (index == GWL_EXSTYLE)
+            change.styleNew = (change.styleNew & ~WS_EX_TOPMOST) | (w->ex_style & WS_EX_TOPMOST);
         style_field(*w, index) = change.styleNew;
     }
     change.styleOld = old;

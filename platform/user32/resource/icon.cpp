@@ -1,6 +1,7 @@
-/* LoadIcon and LoadCursor: the system's icons and cursors are shared
-   objects, the same handle on every call; a module's own come from its
-   RT_GROUP_ICON and RT_GROUP_CURSOR resources. */
+/* LoadIcon, LoadCursor and LoadImage of icons and cursors: the system's
+   are shared objects, one for each size, the same handle on every call;
+   a module's own come from its RT_GROUP_ICON and RT_GROUP_CURSOR
+   resources. */
 #include "resource/resource.h"
 
 #include "object/object.h"
@@ -18,13 +19,19 @@ namespace {
 struct Icon {
     WORD id;
     bool cursor;
+    SIZE size;
 };
+
+/* The size of the system's images, which LoadIcon and LoadCursor give and
+   LoadImage gives for a size of 0. */
+constexpr int standard_size = 32;
 
 const WORD icon_ids[] = {32512, 32513, 32514, 32515, 32516, 32517};
 const WORD cursor_ids[] = {32512, 32513, 32514, 32515, 32516, 32640, 32641, 32642,
                            32643, 32644, 32645, 32646, 32648, 32649, 32650, 32651};
 
-std::map<DWORD, HICON> shared; /* (cursor << 16 | id) -> handle */
+/* (cursor << 16 | id, width << 16 | height) -> handle */
+std::map<std::pair<DWORD, DWORD>, HICON> shared;
 
 bool is_system_id(WORD id, bool cursor)
 {
@@ -51,13 +58,24 @@ HICON load_from_module(HINSTANCE module, LPCWSTR name, bool cursor)
     return nullptr;
 }
 
-HICON load(HINSTANCE module, LPCWSTR name, bool cursor)
+/* The system's image of that number and size (lock held). */
+HICON shared_icon(WORD id, bool cursor, SIZE size)
+{
+    if (!is_system_id(id, cursor))
+        return nullptr;
+    HICON &icon = shared[{(DWORD)cursor << 16 | id, (DWORD)size.cx << 16 | (DWORD)size.cy}];
+    if (!icon)
+        icon = (HICON)wm::add_handle(wm::Kind::icon, new Icon{id, cursor, size});
+    return icon;
+}
+
+HICON load(HINSTANCE module, LPCWSTR name, bool cursor, SIZE size)
 {
     if (module)
         return load_from_module(module, name, cursor);
     if (IS_INTRESOURCE(name)) {
         wm::Lock lock;
-        if (HICON icon = wm::system_icon(LOWORD(name), cursor))
+        if (HICON icon = shared_icon(LOWORD(name), cursor, size))
             return icon;
     }
     SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
@@ -66,18 +84,38 @@ HICON load(HINSTANCE module, LPCWSTR name, bool cursor)
 
 } // namespace
 
-HICON wm::system_icon(WORD id, bool cursor)
+HICON wm::system_icon(WORD id, bool cursor) { return shared_icon(id, cursor, {standard_size, standard_size}); }
+
+HICON WINAPI LoadIconW(HINSTANCE module, LPCWSTR name) { return load(module, name, false, {standard_size, standard_size}); }
+HCURSOR WINAPI LoadCursorW(HINSTANCE module, LPCWSTR name)
 {
-    if (!is_system_id(id, cursor))
-        return nullptr;
-    HICON &icon = shared[(DWORD)cursor << 16 | id];
-    if (!icon)
-        icon = (HICON)add_handle(Kind::icon, new Icon{id, cursor});
-    return icon;
+    return load(module, name, true, {standard_size, standard_size});
 }
 
-HICON WINAPI LoadIconW(HINSTANCE module, LPCWSTR name) { return load(module, name, false); }
-HCURSOR WINAPI LoadCursorW(HINSTANCE module, LPCWSTR name) { return load(module, name, true); }
+/* Icons and cursors only, from the system or a module, never from a file;
+   a size of 0 is the image's own.  Every image of the system is shared,
+   with LR_SHARED or without. */
+HANDLE WINAPI LoadImageW(HINSTANCE module, LPCWSTR name, UINT type, int cx, int cy, UINT flags)
+{
+    if (type != IMAGE_ICON && type != IMAGE_CURSOR) {
+        SetLastError(type == IMAGE_BITMAP ? ERROR_RESOURCE_NAME_NOT_FOUND : ERROR_INVALID_PARAMETER);
+        return nullptr;
+    }
+    if (flags & LR_LOADFROMFILE) {
+        SetLastError(ERROR_NOT_SUPPORTED);
+        return nullptr;
+    }
+    SIZE size = {cx > 0 ? cx : standard_size, cy > 0 ? cy : standard_size};
+    return load(module, name, type == IMAGE_CURSOR, size);
+}
+
+HANDLE WINAPI LoadImageA(HINSTANCE module, LPCSTR name, UINT type, int cx, int cy, UINT flags)
+{
+    if (IS_INTRESOURCE(name))
+        return LoadImageW(module, (LPCWSTR)name, type, cx, cy, flags);
+    base::AnsiArg wide(name);
+    return LoadImageW(module, wide.get(), type, cx, cy, flags);
+}
 
 HICON WINAPI LoadIconA(HINSTANCE module, LPCSTR name)
 {

@@ -58,6 +58,14 @@ size_t band_top(const std::vector<HWND> &list, const wm::Window *w, bool top_lev
     return at;
 }
 
+/* Where the bottom of the list ends for a window that moves there: above
+   the shell window among the top-level windows. */
+size_t bottom_end(const std::vector<HWND> &list, bool top_level)
+{
+    HWND shell = top_level ? wm::shell_window() : nullptr;
+    return shell && !list.empty() && list.back() == shell ? list.size() - 1 : list.size();
+}
+
 } // namespace
 
 bool wm::in_zorder_place(const Window *w, HWND after)
@@ -65,11 +73,13 @@ bool wm::in_zorder_place(const Window *w, HWND after)
     Window *parent = find_window(w->parent);
     if (!parent || after == w->handle)
         return true;
+    bool top_level = parent == desktop();
+    if (top_level && w->handle == shell_window())
+        return true; /* pinned at the bottom */
     const auto &list = parent->children;
     size_t at = std::find(list.begin(), list.end(), w->handle) - list.begin();
     if (at == list.size())
         return true;
-    bool top_level = parent == desktop();
     bool is_topmost = w->ex_style & WS_EX_TOPMOST;
     if (after == HWND_TOPMOST && top_level)
         return is_topmost && at == 0;
@@ -78,10 +88,12 @@ bool wm::in_zorder_place(const Window *w, HWND after)
     if (after == HWND_TOP || after == HWND_TOPMOST || after == HWND_NOTOPMOST)
         return at == band_top(list, w, top_level);
     if (after == HWND_BOTTOM)
-        return at + 1 == list.size() && !(top_level && is_topmost);
+        return at + 1 == bottom_end(list, top_level) && !(top_level && is_topmost);
     auto sibling = std::find(list.begin(), list.end(), after);
     if (sibling == list.end())
         return true;
+    if (after == shell_window())
+        return at + 2 == list.size(); /* just above the shell window */
     return at > 0 && list[at - 1] == after;
 }
 
@@ -102,8 +114,8 @@ void wm::move_in_zorder(Window *w, HWND after)
     size_t at;
     if (after == HWND_TOP || after == HWND_TOPMOST || after == HWND_NOTOPMOST)
         at = band_top(list, w, top_level);
-    else if (after == HWND_BOTTOM)
-        at = list.size();
+    else if (after == HWND_BOTTOM || (top_level && shell_window() && after == shell_window()))
+        at = bottom_end(list, top_level);
     else
         at = std::find(list.begin(), list.end(), after) - list.begin() + 1;
     list.insert(list.begin() + at, w->handle);

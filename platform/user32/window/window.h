@@ -32,6 +32,7 @@ struct Window {
     HICON icon_big, icon_small;  /* WM_SETICON's, none until set (the class's are not these) */
     RECT window_rect;            /* both in the parent's client coordinates */
     RECT client_rect;
+    RECT normal_rect;            /* where a minimized or maximized window goes back to */
     bool destroying;
     bool size_move_pending;      /* an overlapped window's first WM_SIZE and WM_MOVE wait for its first show */
     struct {
@@ -50,6 +51,11 @@ bool alive(HWND handle);
    the screen's size, which is fixed (and may be read without the lock). */
 Window *desktop();
 SIZE screen_size();
+
+/* The shell window, NULL once it is destroyed or no longer top-level.  It stays
+   at the bottom of the desktop's children: no z-order move takes it from
+   there, and the bottom place for any other window is just above it. */
+HWND shell_window();
 
 /* A child window is WS_CHILD without WS_POPUP; everything else is
    top-level, a child of the desktop. */

@@ -2,7 +2,6 @@
 #include "children.h"
 
 #include <errno.h>
-#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,9 +9,6 @@ pid_t start_self(const char *test, const char *argument)
 {
     pid_t pid = fork();
     if (pid == 0) {
-        int null = open("/dev/null", O_WRONLY);
-        dup2(null, 1);
-        dup2(null, 2);
         execl("/proc/self/exe", "self_kernel32", test, argument, (char *)NULL);
         _exit(127);
     }

@@ -1,6 +1,6 @@
 /* Tests that need this program again as a child process in the same
-   machine: a writer to kill, a process to watch.  The child runs the test
-   named, with one argument after it, and its output goes nowhere. */
+   machine: a writer to kill, a process that sees what another left.  The
+   child runs the test named, with one argument after it or none (null). */
 #pragma once
 
 #include <sys/types.h>

@@ -5,6 +5,7 @@ void entry_agree(void);
 void entry_alias_writer(void);
 void entry_aliases_killed(void);
 void entry_assign(void);
+void entry_bad_buffers(void);
 void entry_calendar(void);
 void entry_collation(void);
 void entry_comm(void);
@@ -32,6 +33,7 @@ void entry_root_child(void);
 void entry_screen(void);
 void entry_segments(void);
 void entry_settings(void);
+void entry_settings_other(void);
 void entry_settings_seen(void);
 void entry_spawn(void);
 void entry_suspend(void);
@@ -43,6 +45,7 @@ const harness_test_entry test_table[] = {
     {"alias_writer", entry_alias_writer},
     {"aliases_killed", entry_aliases_killed},
     {"assign", entry_assign},
+    {"bad_buffers", entry_bad_buffers},
     {"calendar", entry_calendar},
     {"collation", entry_collation},
     {"comm", entry_comm},
@@ -70,6 +73,7 @@ const harness_test_entry test_table[] = {
     {"screen", entry_screen},
     {"segments", entry_segments},
     {"settings", entry_settings},
+    {"settings_other", entry_settings_other},
     {"settings_seen", entry_settings_seen},
     {"spawn", entry_spawn},
     {"suspend", entry_suspend},

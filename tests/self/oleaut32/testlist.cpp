@@ -11,6 +11,7 @@ void entry_limits(void);
 void entry_numbers(void);
 void entry_strings(void);
 void entry_texts(void);
+void entry_two_digit_years(void);
 void entry_variants(void);
 
 const harness_test_entry test_table[] = {
@@ -24,6 +25,7 @@ const harness_test_entry test_table[] = {
     {"numbers", entry_numbers},
     {"strings", entry_strings},
     {"texts", entry_texts},
+    {"two_digit_years", entry_two_digit_years},
     {"variants", entry_variants},
     {nullptr, nullptr},
 };

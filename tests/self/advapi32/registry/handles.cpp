@@ -138,6 +138,14 @@ static void test_query_buffers(HKEY top)
     res = RegQueryValueExA(top, "wide", NULL, NULL, (BYTE *)data, &size);
     ok(res == 0 && size == 2 && !strcmp(data, "?"), "wide text read narrow: %lu %lu '%s'\n", res, size, data);
 
+    /* Data the caller cannot read is refused and stores nothing. */
+    char *reserved = (char *)VirtualAlloc(NULL, 0x1000, MEM_RESERVE, PAGE_NOACCESS);
+    ok(RegSetValueExA(top, "bad", 0, REG_BINARY, (const BYTE *)reserved, 16) == ERROR_NOACCESS &&
+           RegSetValueExW(top, u"bad", 0, REG_BINARY, (const BYTE *)reserved, 16) == ERROR_NOACCESS &&
+           RegQueryValueExA(top, "bad", NULL, NULL, NULL, &size) == ERROR_FILE_NOT_FOUND,
+       "data from a reserved page\n");
+    VirtualFree(reserved, 0, MEM_RELEASE);
+
     char name[4];
     RegCloseKey(create(top, "long name", KEY_ALL_ACCESS));
     res = RegEnumKeyA(top, 0, name, sizeof name);

@@ -1,7 +1,7 @@
 /* Named pipes: what each end gets in each state of an instance, data that
    must not be lost (large writes, flush before disconnect, the server's
-   last bytes), directions, and a server thread terminated while it waits
-   for a client. */
+   last bytes), directions, a server thread terminated while it waits
+   for a client, and what a disconnect throws away. */
 #include <string.h>
 #include <windows.h>
 
@@ -195,8 +195,42 @@ static void test_terminate_server(void)
     CloseHandle(thread);
 }
 
+static DWORD WINAPI connect_later(LPVOID arg)
+{
+    Sleep(50);
+    return (DWORD)(ULONG_PTR)open_client(GENERIC_READ | GENERIC_WRITE);
+}
+
+/* A disconnect throws away what neither end has read: the next client
+   of the instance gets nothing of the last one's, nor the server of it. */
+static void test_disconnect_drops(void)
+{
+    HANDLE server = make_pipe(PIPE_ACCESS_DUPLEX, 0, 1, 1024), client = open_client(GENERIC_READ | GENERIC_WRITE);
+    DWORD n, id;
+    char buf[16];
+    ok(WriteFile(client, "to server", 9, &n, NULL) && WriteFile(server, "to client", 9, &n, NULL), "writes\n");
+    ok(DisconnectNamedPipe(server), "disconnect\n");
+    CloseHandle(client);
+
+    HANDLE thread = CreateThread(NULL, 0, connect_later, NULL, 0, &id);
+    ok(ConnectNamedPipe(server, NULL), "no second client: %lu\n", GetLastError());
+    WaitForSingleObject(thread, 5000);
+    DWORD code = 0;
+    GetExitCodeThread(thread, &code);
+    CloseHandle(thread);
+    client = (HANDLE)(ULONG_PTR)code;
+    ok(WriteFile(client, "new", 3, &n, NULL) && ReadFile(server, buf, sizeof buf, &n, NULL) && n == 3 &&
+           !memcmp(buf, "new", 3),
+       "the server read what the last client left: %.*s\n", (int)n, buf);
+    ok(WriteFile(server, "2", 1, &n, NULL) && ReadFile(client, buf, sizeof buf, &n, NULL) && n == 1 && buf[0] == '2',
+       "the client read what the server left for the last one: %.*s\n", (int)n, buf);
+    CloseHandle(client);
+    CloseHandle(server);
+}
+
 void entry_pipe(void)
 {
+    test_disconnect_drops();
     test_states();
     test_large_write();
     test_server_close();

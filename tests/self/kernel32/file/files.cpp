@@ -1,6 +1,7 @@
 /* Disk files: sharing against deletes and moves, read-only and hidden
    files, locks between two opens, moves that must not replace, searches,
-   mapped views, the null device, and names that are not valid UTF-16. */
+   mapped views, the null device, names that are not valid UTF-16, what
+   each disposition does, and seeks before the start. */
 #include <string.h>
 #include <windows.h>
 
@@ -328,8 +329,72 @@ static void test_unpaired_surrogates(void)
     ok(RemoveDirectoryA("wide"), "a name was left behind\n");
 }
 
+/* What each disposition does with a file that is there and one that is
+   not, and the last error it leaves on success. */
+static void test_dispositions(void)
+{
+    static const struct {
+        DWORD creation, access;
+        bool exists;
+        DWORD error;        /* the last error, on success too */
+        const char *after;  /* the file's contents after, or "?" for none */
+    } cases[] = {
+        {CREATE_NEW, GENERIC_WRITE, true, ERROR_FILE_EXISTS, "old"},
+        {CREATE_NEW, GENERIC_WRITE, false, 0, ""},
+        {CREATE_ALWAYS, GENERIC_WRITE, true, ERROR_ALREADY_EXISTS, ""},
+        {CREATE_ALWAYS, GENERIC_WRITE, false, 0, ""},
+        {OPEN_ALWAYS, GENERIC_READ, true, ERROR_ALREADY_EXISTS, "old"},
+        {OPEN_ALWAYS, GENERIC_READ, false, 0, ""},
+        {OPEN_EXISTING, GENERIC_READ, false, ERROR_FILE_NOT_FOUND, "?"},
+        {TRUNCATE_EXISTING, GENERIC_WRITE, true, 0, ""},
+        {TRUNCATE_EXISTING, GENERIC_READ, true, ERROR_INVALID_PARAMETER, "old"},
+        {TRUNCATE_EXISTING, GENERIC_WRITE, false, ERROR_FILE_NOT_FOUND, "?"},
+    };
+    for (const auto &c : cases) {
+        DeleteFileA("disposition.txt");
+        if (c.exists)
+            put("disposition.txt", "old");
+        SetLastError(0xdeadbeef);
+        HANDLE h = CreateFileA("disposition.txt", c.access, 0, NULL, c.creation, 0, NULL);
+        DWORD error = GetLastError();
+        bool fails = c.error && c.error != ERROR_ALREADY_EXISTS;
+        ok((h == INVALID_HANDLE_VALUE) == fails && error == c.error, "disposition %lu, %s: handle %p, error %lu\n",
+           c.creation, c.exists ? "existing" : "new", h, error);
+        CloseHandle(h);
+        ok(!strcmp(get("disposition.txt"), c.after), "disposition %lu, %s: contents '%s'\n", c.creation,
+           c.exists ? "existing" : "new", get("disposition.txt"));
+    }
+    DeleteFileA("disposition.txt");
+}
+
+/* A seek before the start of the file fails and leaves the pointer. */
+static void test_negative_seek(void)
+{
+    put("seek.txt", "0123456789");
+    HANDLE h = CreateFileA("seek.txt", GENERIC_READ, 0, NULL, OPEN_EXISTING, 0, NULL);
+    static const struct {
+        LONG distance;
+        DWORD method;
+    } cases[] = {{-1, FILE_BEGIN}, {-6, FILE_CURRENT}, {-11, FILE_END}, {(LONG)0x80000000, FILE_CURRENT}};
+    for (const auto &c : cases) {
+        SetFilePointer(h, 5, NULL, FILE_BEGIN);
+        SetLastError(0);
+        DWORD r = SetFilePointer(h, c.distance, NULL, c.method);
+        ok(r == INVALID_SET_FILE_POINTER && GetLastError() == ERROR_NEGATIVE_SEEK, "seek %ld from %lu: %lu, error %lu\n",
+           c.distance, c.method, r, GetLastError());
+        ok(SetFilePointer(h, 0, NULL, FILE_CURRENT) == 5, "seek %ld from %lu moved the pointer\n", c.distance,
+           c.method);
+    }
+    /* To the start itself is no error. */
+    ok(SetFilePointer(h, -10, NULL, FILE_END) == 0, "seek to the start\n");
+    CloseHandle(h);
+    DeleteFileA("seek.txt");
+}
+
 void entry_files(void)
 {
+    test_dispositions();
+    test_negative_seek();
     test_delete_sharing();
     test_attributes();
     test_locks();

@@ -43,26 +43,32 @@ static void test_read(void)
         const char *section, *key, *def;
         DWORD size;
         const char *text;  /* what the buffer holds, lists with \0 between */
+        DWORD written;     /* bytes of it the call writes, terminators too */
         DWORD length;      /* the result */
     } cases[] = {
-        {"S", "hex", "-", 64, "61626300", 8},
-        {"s", "HEX", "-", 5, "6162", 4},          /* cut to size - 1 */
-        {"S", "quoted", "-", 64, "a b", 3},       /* quotes dropped */
-        {"S", "empty", "-", 64, "", 0},           /* present but empty */
-        {"S", "spaced", "-", 64, "v  a", 4},      /* blanks around both parts */
-        {"S", "missing", "def  ", 64, "def", 3},  /* default loses trailing blanks */
-        {"S", "missing", NULL, 64, "", 0},
-        {"Nope", "hex", "-", 64, "-", 1},
-        {NULL, NULL, "-", 64, "S\0T\0", 4},        /* section names */
-        {NULL, NULL, "-", 4, "S\0\0", 2},          /* list cut: two terminators */
-        {"T", NULL, "-", 64, "k\0", 2},            /* key names */
+        {"S", "hex", "-", 64, "61626300", 9, 8},
+        {"S", "hex", "-", 9, "61626300", 9, 8},     /* just fits */
+        {"s", "HEX", "-", 8, "6162630", 8, 7},      /* one short: cut to size - 1 */
+        {"s", "HEX", "-", 5, "6162", 5, 4},
+        {"S", "quoted", "-", 64, "a b", 4, 3},      /* quotes dropped */
+        {"S", "empty", "-", 64, "", 1, 0},          /* present but empty */
+        {"S", "spaced", "-", 64, "v  a", 5, 4},     /* blanks around both parts */
+        {"S", "missing", "def  ", 64, "def", 4, 3}, /* default loses trailing blanks */
+        {"S", "missing", NULL, 64, "", 1, 0},
+        {"Nope", "hex", "-", 64, "-", 2, 1},
+        {NULL, NULL, "-", 64, "S\0T\0", 5, 4},      /* section names, and the list's end */
+        {NULL, NULL, "-", 4, "S\0\0\0", 4, 2},     /* list cut: ends in two terminators */
+        {"T", NULL, "-", 64, "k\0", 3, 2},           /* key names */
     };
     char buf[64];
     put_file("[S]\nn=00000068\nhex=61626300\nquoted=\"a b\"\nempty=\n  spaced  =  v  a \t\n; note=1\n\n[T]\nk=-12x\n");
     for (size_t i = 0; i < sizeof cases / sizeof cases[0]; i++) {
         memset(buf, 'x', sizeof buf);
         DWORD n = GetPrivateProfileStringA(cases[i].section, cases[i].key, cases[i].def, buf, cases[i].size, ini);
-        ok(n == cases[i].length && !memcmp(buf, cases[i].text, n + 1), "case %u: got %lu '%s'\n", (unsigned)i, n, buf);
+        ok(n == cases[i].length && !memcmp(buf, cases[i].text, cases[i].written), "case %u: got %lu '%s'\n",
+           (unsigned)i, n, buf);
+        /* Nothing past the buffer's size, nor past what it says it wrote. */
+        ok(buf[cases[i].written] == 'x', "case %u: byte %lu written\n", (unsigned)i, cases[i].written);
     }
     ok(GetPrivateProfileIntA("S", "n", 5, ini) == 68, "leading zeros are decimal\n");
     ok(GetPrivateProfileIntA("t", "K", 5, ini) == (UINT)-12, "sign and digits, rest ignored\n");

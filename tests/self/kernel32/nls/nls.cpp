@@ -4,10 +4,9 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <windows.h>
 
+#include "../children.h"
 #include "harness.h"
 
 static BOOL same(const WCHAR *a, const WCHAR *b)
@@ -16,19 +15,7 @@ static BOOL same(const WCHAR *a, const WCHAR *b)
 }
 
 /* Runs this program again with another test, as a new process. */
-static int run_again(const char *test)
-{
-    char **argv;
-    harness_get_args(&argv);
-    pid_t pid = fork();
-    if (pid == 0) {
-        execl("/proc/self/exe", argv[0], test, (char *)NULL);
-        _exit(127);
-    }
-    int status = -1;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+static int run_again(const char *test) { return wait_child(start_self(test, NULL)); }
 
 /* A setting is the user's until asked for without override; it outlasts
    the process, and a rejected call changes nothing. */
@@ -48,6 +35,9 @@ void entry_settings(void)
     ok(ret == 5 && same(buf, u"1,50"), "format ignores the user value: %d\n", ret);
     ret = GetNumberFormatW(1033, LOCALE_NOUSEROVERRIDE, u"1.5", NULL, buf, 32);
     ok(ret == 5 && same(buf, u"1.50"), "format ignores LOCALE_NOUSEROVERRIDE: %d\n", ret);
+    /* What another process sets meanwhile outlasts this one's next setting. */
+    ok(run_again("settings_other") == 0, "another process cannot set a value\n");
+    ok(SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SLIST, u"|") == TRUE, "set failed: %ld\n", GetLastError());
 
     static const struct {
         LCID lcid;
@@ -75,11 +65,22 @@ void entry_settings(void)
     ok(run_again("settings_seen") == 0, "a new process does not see the setting\n");
 }
 
+void entry_settings_other(void)
+{
+    ok(SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_STHOUSAND, u"'") == TRUE, "set failed: %ld\n", GetLastError());
+}
+
 void entry_settings_seen(void)
 {
+    static const struct {
+        LCTYPE type;
+        const WCHAR *value;
+    } kept[] = {{LOCALE_SDECIMAL, u","}, {LOCALE_STHOUSAND, u"'"}, {LOCALE_SLIST, u"|"}};
     WCHAR buf[32];
-    GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, buf, 32);
-    ok(same(buf, u","), "setting lost\n");
+    for (const auto &k : kept) {
+        GetLocaleInfoW(LOCALE_USER_DEFAULT, k.type, buf, 32);
+        ok(same(buf, k.value), "setting %lx lost\n", k.type);
+    }
 }
 
 /* What other libraries read of the installed languages. */

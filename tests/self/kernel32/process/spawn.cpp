@@ -1,5 +1,5 @@
 /* Child processes of this program: argument splitting, a held start, waits
-   that time out, exit codes, debug events, environment blocks, inherited
+   that time out, exit codes, termination, debug events, environment blocks, inherited
    handles and refused requests.  A child is this program run as
    "<self> spawn <action> ...": it reports on its standard output and ends
    through ExitProcess, so no summary line mixes in. */
@@ -207,6 +207,44 @@ static void test_exit_codes(void)
     ok(GetExitCodeProcess(GetCurrentProcess(), &code) && code == STILL_ACTIVE, "self: %lu\n", code);
 }
 
+/* A child ended from outside reports the code it was given, once; the
+   running process can be opened by its id, no other. */
+static void test_terminate(void)
+{
+    SECURITY_ATTRIBUTES sa = {sizeof(sa), NULL, TRUE};
+    PROCESS_INFORMATION pi;
+    HANDLE r, w, self_handle;
+    DWORD code;
+
+    CreatePipe(&r, &w, &sa, 0);
+    SetHandleInformation(w, HANDLE_FLAG_INHERIT, 0);
+    CloseHandle(start("wait", 0, NULL, &pi, r));
+    CloseHandle(r);
+    ok(TerminateProcess(pi.hProcess, 42), "TerminateProcess: %lu\n", GetLastError());
+    ok(WaitForSingleObject(pi.hProcess, 10000) == WAIT_OBJECT_0, "terminated child ended\n");
+    SetLastError(0);
+    ok(!TerminateProcess(pi.hProcess, 43) && GetLastError() == ERROR_ACCESS_DENIED, "ended twice: %lu\n",
+       GetLastError());
+    code = finish(&pi);
+    ok(code == 42, "exit code %lu\n", code);
+    CloseHandle(w);
+
+    SetLastError(0);
+    ok(!TerminateProcess(w, 1) && GetLastError() == ERROR_INVALID_HANDLE, "a closed handle: %lu\n", GetLastError());
+    self_handle = OpenProcess(PROCESS_ALL_ACCESS, FALSE, GetCurrentProcessId());
+    ok(self_handle && WaitForSingleObject(self_handle, 0) == WAIT_TIMEOUT, "OpenProcess of itself: %lu\n",
+       GetLastError());
+    CloseHandle(self_handle);
+    self_handle = OpenProcess(SYNCHRONIZE, FALSE, GetCurrentProcessId());
+    SetLastError(0);
+    ok(!TerminateProcess(self_handle, 1) && GetLastError() == ERROR_ACCESS_DENIED, "no PROCESS_TERMINATE: %lu\n",
+       GetLastError());
+    CloseHandle(self_handle);
+    SetLastError(0);
+    ok(!OpenProcess(PROCESS_ALL_ACCESS, FALSE, 0) && GetLastError() == ERROR_INVALID_PARAMETER, "process 0: %lu\n",
+       GetLastError());
+}
+
 /* Events of the child's life, in order; the child is stopped until its
    start is continued. */
 static void test_debug(void)
@@ -331,6 +369,7 @@ void entry_spawn(void)
     test_arguments();
     test_suspended();
     test_exit_codes();
+    test_terminate();
     test_debug();
     test_environment();
     test_handles();

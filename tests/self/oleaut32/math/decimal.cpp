@@ -1,5 +1,5 @@
-/* Own tests of the decimal arithmetic: a sum too large for its scale, and
-   a scale no DECIMAL has. */
+/* Own tests of the decimal arithmetic: a sum too large for its scale, a
+   scale no DECIMAL has, and comparisons of zeros of either sign. */
 #include <windows.h>
 #include <oleauto.h>
 
@@ -19,4 +19,23 @@ void entry_decimal(void)
        "rescaled sum: %lx, %d\n", hr, d.scale);
     d = dec(29, 0, 0, 1);
     ok(VarDecAdd(&d, &d, &r) == E_INVALIDARG, "scale 29 added\n");
+
+    /* A zero is a zero whatever its sign and scale; the sign of a zero
+       does not put it below anything. */
+    static const struct {
+        DECIMAL a, b;
+        HRESULT result;
+    } cmp[] = {
+        {dec(0, 0x80, 0, 0), dec(0, 0, 0, 0), VARCMP_EQ},
+        {dec(0, 0, 0, 0), dec(0, 0x80, 0, 0), VARCMP_EQ},
+        {dec(4, 0x80, 0, 0), dec(0, 0, 0, 0), VARCMP_EQ},
+        {dec(0, 0x80, 0, 0), dec(0, 0, 0, 1), VARCMP_LT},
+        {dec(0, 0x80, 0, 0), dec(0, 0x80, 0, 1), VARCMP_GT},
+        {dec(1, 0x80, 0, 5), dec(0, 0x80, 0, 0), VARCMP_LT},
+    };
+    for (const auto &c : cmp) {
+        DECIMAL a = c.a, b = c.b;
+        HRESULT got = VarDecCmp(&a, &b);
+        ok(got == c.result, "case %d: %ld\n", (int)(&c - cmp), got);
+    }
 }

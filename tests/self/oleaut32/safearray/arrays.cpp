@@ -1,15 +1,54 @@
 /* Own tests of SAFEARRAY, for what the suite does not reach: arrays whose
-   elements own memory, vectors that grow, and VARIANT elements. */
+   elements own memory, vectors that grow, VARIANT elements, and what may
+   and may not be redimensioned. */
 #include <windows.h>
 #include <ole2.h>
 
 #include "harness.h"
 #include "values.h"
 
+/* Whatever an array held before, the part a redimension adds reads as
+   zero; a fixed-size or locked array keeps its size. */
+static void test_redim(void)
+{
+    static const ULONG steps[][2] = {{8, 16}, {16, 2}, {2, 32}, {32, 32}, {1, 5}};
+    SAFEARRAYBOUND bound = {8, 0};
+    SAFEARRAY *sa = SafeArrayCreate(VT_I4, 1, &bound);
+    ok(sa != nullptr, "no array\n");
+    if (!sa)
+        return;
+    for (const auto &st : steps) {
+        LONG *data = (LONG *)sa->pvData;
+        for (ULONG i = 0; i < sa->rgsabound[0].cElements; i++)
+            data[i] = -1;
+        bound.cElements = st[0];
+        ok(SafeArrayRedim(sa, &bound) == S_OK, "to %lu failed\n", st[0]);
+        bound.cElements = st[1];
+        ok(SafeArrayRedim(sa, &bound) == S_OK, "to %lu failed\n", st[1]);
+        int nonzero = 0;
+        for (ULONG i = st[0] < st[1] ? st[0] : st[1]; i < st[1]; i++)
+            nonzero += ((LONG *)sa->pvData)[i] != 0;
+        ok(nonzero == 0, "%lu then %lu: %d grown elements are not zero\n", st[0], st[1], nonzero);
+    }
+
+    bound.cElements = 3;
+    sa->fFeatures |= FADF_FIXEDSIZE;
+    ok(SafeArrayRedim(sa, &bound) == DISP_E_ARRAYISLOCKED && sa->rgsabound[0].cElements == 5,
+       "a fixed-size array was redimensioned\n");
+    sa->fFeatures &= ~FADF_FIXEDSIZE;
+    ok(SafeArrayLock(sa) == S_OK, "lock\n");
+    ok(SafeArrayRedim(sa, &bound) == DISP_E_ARRAYISLOCKED && sa->rgsabound[0].cElements == 5,
+       "a locked array was redimensioned\n");
+    SafeArrayUnlock(sa);
+    ok(SafeArrayRedim(sa, &bound) == S_OK && sa->rgsabound[0].cElements == 3, "unlocked, it cannot shrink\n");
+    SafeArrayDestroy(sa);
+}
+
 /* Elements that own memory: shrinking frees them, copies are deep, and
    destroying data twice releases nothing twice. */
 void entry_arrays(void)
 {
+    test_redim();
     SAFEARRAYBOUND bound = {3, 0};
     SAFEARRAY *sa = SafeArrayCreate(VT_BSTR, 1, &bound), *copy = nullptr;
     ok(sa != nullptr, "no BSTR array\n");

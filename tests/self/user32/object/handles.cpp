@@ -48,6 +48,8 @@ static void check_refused(HWND bad, const char *what)
         (DWORD)SendMessageW(bad, WM_SETREDRAW, TRUE, 0),
         (DWORD)(ULONG_PTR)SetFocus(bad),
         (DWORD)DefDlgProcA(bad, DM_GETDEFID, 0, 0),
+        GetWindowThreadProcessId(bad, NULL),
+        (DWORD)SetShellWindow(bad),
     };
     int i = 0;
     for (DWORD r : results) {

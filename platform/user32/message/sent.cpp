@@ -1,0 +1,127 @@
+/* Sending to a window of another thread.  The message waits in that
+   thread's queue of sent messages, which the thread handles whenever it
+   looks for messages (GetMessage, PeekMessage) or waits for the answer to
+   a message of its own; the sender waits meanwhile, and handles what is
+   sent to it, so two threads sending to each other at once both go on.
+   Both hand-overs happen under the window manager's lock, so what the
+   sender wrote before the send is seen by the procedure, and what the
+   procedure wrote is seen by the sender after the send. */
+#include "message/message.h"
+#include "message/queue.h"
+
+#include "object/object.h"
+#include "object/wait.h"
+#include "window/window.h"
+
+#include <winbase.h>
+#include <winerror.h>
+
+#include <algorithm>
+
+wm::SentMessage *wm::take_sent(Queue &q)
+{
+    SentMessage *m = q.sent.front();
+    q.sent.pop_front();
+    q.handling.push_back(m);
+    return m;
+}
+
+void wm::handle_sent(SentMessage *m)
+{
+    WNDPROC proc = nullptr;
+    bool proc_ansi = false, found = true;
+    if (!m->call) {
+        Lock lock;
+        Window *w = find_window(m->hwnd);
+        found = w && w->thread == GetCurrentThreadId();
+        if (found) {
+            proc = w->proc;
+            proc_ansi = w->proc_ansi;
+        }
+    }
+    LRESULT result = 0;
+    if (m->call)
+        result = m->call(m->context);
+    else if (proc)
+        result = call_procedure(proc, proc_ansi, m->hwnd, m->msg, m->wp, m->lp, m->ansi);
+    std::shared_ptr<Queue> sender;
+    {
+        Lock lock;
+        std::vector<SentMessage *> &handling = own_queue()->handling;
+        handling.erase(std::find(handling.begin(), handling.end(), m));
+        m->result = result;
+        m->failed = !found;
+        m->done = true;
+        sender = std::move(m->sender);
+    }
+    sender->wake.notify_one();
+}
+
+namespace {
+
+/* Waits for the answer, handling what other threads send meanwhile. */
+void wait_for_answer(wm::SentMessage &m)
+{
+    for (;;) {
+        wm::SentMessage *incoming;
+        {
+            wm::Lock lock;
+            if (m.done)
+                return;
+            wm::Queue &q = *wm::own_queue();
+            if (q.sent.empty()) {
+                wm::wait(lock, q.wake);
+                continue;
+            }
+            incoming = wm::take_sent(q);
+        }
+        wm::handle_sent(incoming);
+    }
+}
+
+/* Puts the message in the thread's queue and waits for its answer; false
+   when it failed (the thread has no queue, or the window or the thread
+   went first). */
+bool deliver(wm::SentMessage &m, DWORD thread)
+{
+    std::shared_ptr<wm::Queue> target;
+    {
+        wm::Lock lock;
+        target = wm::queue_of(thread);
+        if (!target)
+            return false;
+        m.sender = wm::own_queue();
+        target->sent.push_back(&m);
+    }
+    target->wake.notify_one();
+    target.reset();
+    wait_for_answer(m);
+    return !m.failed;
+}
+
+} // namespace
+
+LRESULT wm::send_to_thread(DWORD thread, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, bool ansi)
+{
+    SentMessage m = {hwnd, msg, wp, lp, ansi, nullptr, nullptr, nullptr, 0, false, false};
+    if (!deliver(m, thread)) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return 0;
+    }
+    return m.result;
+}
+
+bool wm::call_on_thread(DWORD thread, LRESULT (*call)(void *context), void *context, LRESULT &result)
+{
+    SentMessage m = {nullptr, 0, 0, 0, false, call, context, nullptr, 0, false, false};
+    bool done = deliver(m, thread);
+    result = m.result;
+    return done;
+}
+
+DWORD wm::other_thread_of(HWND hwnd)
+{
+    Lock lock;
+    Window *w = find_window(hwnd);
+    return w && w->thread && w->thread != GetCurrentThreadId() ? w->thread : 0;
+}

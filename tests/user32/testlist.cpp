@@ -6,6 +6,7 @@ void entry_generated(void);
 void entry_input(void);
 void entry_msg(void);
 void entry_resource(void);
+void entry_sysparams(void);
 void entry_win(void);
 void entry_wsprintf(void);
 
@@ -15,6 +16,7 @@ const harness_test_entry test_table[] = {
     {"input", entry_input},
     {"msg", entry_msg},
     {"resource", entry_resource},
+    {"sysparams", entry_sysparams},
     {"win", entry_win},
     {"wsprintf", entry_wsprintf},
     {nullptr, nullptr},

@@ -10,9 +10,12 @@ void entry_handles(void);
 void entry_hooks(void);
 void entry_icons(void);
 void entry_keys(void);
+void entry_longkept(void);
+void entry_longpath(void);
 void entry_menus(void);
 void entry_parent(void);
 void entry_peek(void);
+void entry_prepared(void);
 void entry_registry(void);
 void entry_reread(void);
 void entry_reuse(void);
@@ -24,6 +27,7 @@ void entry_style(void);
 void entry_threadend(void);
 void entry_threads(void);
 void entry_translate(void);
+void entry_unchanged(void);
 void entry_wsprintf(void);
 void entry_zorder(void);
 
@@ -37,9 +41,12 @@ const harness_test_entry test_table[] = {
     {"hooks", entry_hooks},
     {"icons", entry_icons},
     {"keys", entry_keys},
+    {"longkept", entry_longkept},
+    {"longpath", entry_longpath},
     {"menus", entry_menus},
     {"parent", entry_parent},
     {"peek", entry_peek},
+    {"prepared", entry_prepared},
     {"registry", entry_registry},
     {"reread", entry_reread},
     {"reuse", entry_reuse},
@@ -51,6 +58,7 @@ const harness_test_entry test_table[] = {
     {"threadend", entry_threadend},
     {"threads", entry_threads},
     {"translate", entry_translate},
+    {"unchanged", entry_unchanged},
     {"wsprintf", entry_wsprintf},
     {"zorder", entry_zorder},
     {nullptr, nullptr},

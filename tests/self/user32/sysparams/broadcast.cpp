@@ -1,7 +1,9 @@
 /* SPIF_SENDCHANGE: every top-level window has had one WM_SETTINGCHANGE
    with the action when the change returns, children none; reads, refused
    changes and changes without the flag tell nobody.  A window may read the
-   settings while it is told, and may destroy a window not yet told. */
+   settings while it is told, and may destroy a window not yet told.  A
+   window of another thread is told on its own thread, and what it did is
+   there when the change returns. */
 #include <windows.h>
 
 #include "harness.h"
@@ -29,6 +31,60 @@ static LRESULT CALLBACK proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
         return 0;
     }
     return DefWindowProcA(hwnd, msg, wp, lp);
+}
+
+/* The window of another thread: it counts on its own thread, without a
+   lock, and pumps until its window is closed. */
+static HWND far_window;
+static int told_far;
+static DWORD far_thread, far_told_on;
+static HANDLE far_ready;
+
+static LRESULT CALLBACK far_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
+{
+    if (msg == WM_SETTINGCHANGE) {
+        told_far++;
+        far_told_on = GetCurrentThreadId();
+        return 0;
+    }
+    if (msg == WM_DESTROY)
+        PostQuitMessage(0);
+    return DefWindowProcA(hwnd, msg, wp, lp);
+}
+
+static DWORD WINAPI far_side(LPVOID arg)
+{
+    (void)arg;
+    far_thread = GetCurrentThreadId();
+    far_window = CreateWindowExA(0, "SelfSettingsFar", "far", WS_POPUP, 0, 0, 10, 10, NULL, NULL, NULL, NULL);
+    SetEvent(far_ready);
+    MSG msg;
+    while (GetMessageA(&msg, NULL, 0, 0))
+        DispatchMessageA(&msg);
+    return 0;
+}
+
+static void test_other_thread(void)
+{
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = far_proc;
+    wc.lpszClassName = "SelfSettingsFar";
+    RegisterClassA(&wc);
+    far_ready = CreateEventA(NULL, FALSE, FALSE, NULL);
+    HANDLE thread = CreateThread(NULL, 0, far_side, NULL, 0, NULL);
+    WaitForSingleObject(far_ready, 10000);
+    int bad = 0;
+    for (int i = 1; i <= 200; i++) {
+        SystemParametersInfoA(SPI_SETMENUSHOWDELAY, i, NULL, SPIF_SENDCHANGE);
+        if (told_far != i)
+            bad++;
+    }
+    ok(bad == 0 && far_told_on == far_thread, "%d changes not seen at their return, told on %lu, not %lu\n", bad,
+       far_told_on, far_thread);
+    PostMessageA(far_window, WM_CLOSE, 0, 0);
+    ok(WaitForSingleObject(thread, 10000) == WAIT_OBJECT_0, "the other thread did not end\n");
+    CloseHandle(thread);
+    CloseHandle(far_ready);
 }
 
 static void reset(void) { told_first = told_second = told_child = 0, last_action = 0; }
@@ -79,4 +135,6 @@ void entry_broadcast(void)
     ok(told_first == 1 && told_second == 0 && !IsWindow(second), "told %d %d after the destruction\n", told_first,
        told_second);
     DestroyWindow(first);
+
+    test_other_thread();
 }

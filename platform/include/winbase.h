@@ -991,6 +991,9 @@ typedef struct tagHW_PROFILE_INFOW {
     WCHAR szHwProfileName[MAX_PROFILE_LEN];
 } HW_PROFILE_INFOW, *LPHW_PROFILE_INFOW;
 
+/* ---- sound ---- */
+WINBASEAPI BOOL WINAPI Beep(DWORD, DWORD);
+
 VORQ_END_DECLS
 
 #endif

@@ -8,6 +8,7 @@ void entry_input(void);
 void entry_listbox(void);
 void entry_msg(void);
 void entry_resource(void);
+void entry_sysparams(void);
 void entry_win(void);
 void entry_wsprintf(void);
 
@@ -19,6 +20,7 @@ const harness_test_entry test_table[] = {
     {"listbox", entry_listbox},
     {"msg", entry_msg},
     {"resource", entry_resource},
+    {"sysparams", entry_sysparams},
     {"win", entry_win},
     {"wsprintf", entry_wsprintf},
     {nullptr, nullptr},

@@ -1,7 +1,8 @@
 /* Windows: the relations of windows to their parents and owners, the
-   shell window, and the limits of window positions, on two main windows
-   and the windows made around them, with a CBT hook that checks every
-   window the thread creates. */
+   shell window, MDI children, the limits of window positions, menus of
+   top-level and child windows and the z-order of children, on two main
+   windows and the windows made around them, with a CBT hook that checks
+   every window the thread creates. */
 #include <assert.h>
 #include <string.h>
 #include <windows.h>
@@ -146,12 +147,13 @@ static LRESULT WINAPI tool_class_proc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM
     return DefWindowProcA(hwnd, msg, wparam, lparam);
 }
 
-static BOOL register_main_classes(void)
+/* The test's classes all differ only in their procedure and name. */
+static BOOL register_test_class(WNDPROC proc, const char *name)
 {
     WNDCLASSA cls;
 
     cls.style = 0;
-    cls.lpfnWndProc = main_class_proc;
+    cls.lpfnWndProc = proc;
     cls.cbClsExtra = 0;
     cls.cbWndExtra = 0;
     cls.hInstance = GetModuleHandleA(0);
@@ -159,16 +161,15 @@ static BOOL register_main_classes(void)
     cls.hCursor = LoadCursorA(0, IDC_ARROW);
     cls.hbrBackground = (HBRUSH)GetStockObject(WHITE_BRUSH);
     cls.lpszMenuName = NULL;
-    cls.lpszClassName = "MainWindowClass";
-    if (!RegisterClassA(&cls))
-        return FALSE;
+    cls.lpszClassName = name;
+    return RegisterClassA(&cls) != 0;
+}
 
-    cls.lpfnWndProc = tool_class_proc;
-    cls.lpszClassName = "ToolWindowClass";
-    if (!RegisterClassA(&cls))
-        return FALSE;
-
-    return TRUE;
+/* Each stops at the first class that cannot be registered. */
+static BOOL register_main_classes(void)
+{
+    return register_test_class(main_class_proc, "MainWindowClass") &&
+           register_test_class(tool_class_proc, "ToolWindowClass");
 }
 
 /* ---- window relations ---- */
@@ -570,6 +571,274 @@ static void test_set_shell_window(void)
     DestroyWindow(hwnd5);
 }
 
+/* ---- MDI children ---- */
+
+static HWND mdi_client;
+static const char mdi_lParam_test_message[] = "just a test string";
+static const WCHAR mdi_classW[] = u"MDI_child_Class_1";
+static const WCHAR mdi_titleW[] = u"MDI child";
+
+/* What stands in for an MDI child's creation record when lpCreateParams
+   is plainly none (NULL, or the creation parameter itself): its empty
+   texts and zeros fail the checks that read the record, where reading
+   through the wrong pointer would end the program. */
+static const MDICREATESTRUCTA no_mdi_record = {"", "", 0, 0, 0, 0, 0, 0, 0};
+
+static const MDICREATESTRUCTA *mdi_record_of(const CREATESTRUCTA *cs)
+{
+    const void *params = cs->lpCreateParams;
+    if (!(cs->dwExStyle & WS_EX_MDICHILD) || !params || params == mdi_lParam_test_message)
+        return &no_mdi_record;
+    return (const MDICREATESTRUCTA *)params;
+}
+
+/* A creation with style 0xffffffff (WS_POPUP among it): refused under a
+   client with MDIS_ALLCHILDSTYLES, else made and left to the client. */
+static void check_popup_style_rule(HWND client, HWND mdi_child)
+{
+    if (GetWindowLongA(client, GWL_STYLE) & MDIS_ALLCHILDSTYLES) {
+        ok(!mdi_child, "MDI child with WS_POPUP and with MDIS_ALLCHILDSTYLES should fail\n");
+        if (mdi_child)
+            DestroyWindow(mdi_child);
+    } else {
+        ok(mdi_child != 0, "MDI child creation failed\n");
+    }
+}
+
+/* Any other style must make a child, which is destroyed at once. */
+static void check_creation(HWND client, HWND mdi_child, DWORD style)
+{
+    if (style & WS_POPUP) {
+        check_popup_style_rule(client, mdi_child);
+    } else {
+        ok(mdi_child != 0, "MDI child creation failed\n");
+        DestroyWindow(mdi_child);
+    }
+}
+
+/* A wide creation may be missing: that is no failure, and the test of a
+   parent that is no MDI client is then left out. */
+static void check_wide_creation(HWND mdi_child, BOOL *no_wide_mdi)
+{
+    if (!mdi_child) {
+        if (GetLastError() == ERROR_CALL_NOT_IMPLEMENTED)
+            *no_wide_mdi = TRUE;
+        else
+            ok(mdi_child != 0, "MDI child creation failed\n");
+    }
+    DestroyWindow(mdi_child);
+}
+
+static void test_mdi_child_creation(HWND parent, HWND client)
+{
+    static const DWORD styles[] = {0, 0x7fffffff, 0xffffffff};
+    MDICREATESTRUCTA mdi_cs;
+    HWND mdi_child;
+    BOOL no_wide_mdi = FALSE;
+    size_t i;
+
+    mdi_cs.szClass = "MDI_child_Class_1";
+    mdi_cs.szTitle = "MDI child";
+    mdi_cs.hOwner = GetModuleHandleA(0);
+    mdi_cs.x = CW_USEDEFAULT;
+    mdi_cs.y = CW_USEDEFAULT;
+    mdi_cs.cx = CW_USEDEFAULT;
+    mdi_cs.cy = CW_USEDEFAULT;
+    mdi_cs.lParam = (LPARAM)mdi_lParam_test_message;
+
+    /* WM_MDICREATE */
+    for (i = 0; i < 3; i++) {
+        mdi_cs.style = styles[i];
+        mdi_child = (HWND)SendMessageA(client, WM_MDICREATE, 0, (LPARAM)&mdi_cs);
+        check_creation(client, mdi_child, styles[i]);
+    }
+
+    /* The wide record reaches the ANSI child in its width. */
+    mdi_cs.szClass = (LPCSTR)mdi_classW;
+    mdi_cs.szTitle = (LPCSTR)mdi_titleW;
+    mdi_cs.style = 0;
+    SetLastError(0xdeadbeef);
+    mdi_child = (HWND)SendMessageW(client, WM_MDICREATE, 0, (LPARAM)&mdi_cs);
+    check_wide_creation(mdi_child, &no_wide_mdi);
+
+    /* CreateMDIWindow */
+    for (i = 0; i < 3; i++) {
+        mdi_child = CreateMDIWindowA("MDI_child_Class_1", "MDI child", styles[i], CW_USEDEFAULT, CW_USEDEFAULT,
+                                     CW_USEDEFAULT, CW_USEDEFAULT, client, GetModuleHandleA(0),
+                                     (LPARAM)mdi_lParam_test_message);
+        check_creation(client, mdi_child, styles[i]);
+    }
+
+    SetLastError(0xdeadbeef);
+    mdi_child = CreateMDIWindowW(mdi_classW, mdi_titleW, 0, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                                 CW_USEDEFAULT, client, GetModuleHandleA(0), (LPARAM)mdi_lParam_test_message);
+    check_wide_creation(mdi_child, &no_wide_mdi);
+
+    /* CreateWindowEx with WS_EX_MDICHILD */
+    for (i = 0; i < 3; i++) {
+        mdi_child = CreateWindowExA(WS_EX_MDICHILD, "MDI_child_Class_1", "MDI child", styles[i], CW_USEDEFAULT,
+                                    CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, client, 0, GetModuleHandleA(0),
+                                    (LPVOID)mdi_lParam_test_message);
+        check_creation(client, mdi_child, styles[i]);
+    }
+
+    SetLastError(0xdeadbeef);
+    mdi_child = CreateWindowExW(WS_EX_MDICHILD, mdi_classW, mdi_titleW, 0, CW_USEDEFAULT, CW_USEDEFAULT,
+                                CW_USEDEFAULT, CW_USEDEFAULT, client, 0, GetModuleHandleA(0),
+                                (LPVOID)mdi_lParam_test_message);
+    check_wide_creation(mdi_child, &no_wide_mdi);
+
+    /* An MDI child needs an MDI client as its parent. */
+    if (!no_wide_mdi) {
+        mdi_child = CreateWindowExA(WS_EX_MDICHILD, "MDI_child_Class_2", "MDI child", WS_CHILD, CW_USEDEFAULT,
+                                    CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, parent, 0, GetModuleHandleA(0),
+                                    (LPVOID)mdi_lParam_test_message);
+        ok(!mdi_child, "WS_EX_MDICHILD with a not MDIClient parent should fail\n");
+        if (mdi_child)
+            DestroyWindow(mdi_child);
+    }
+
+    /* Plain children of the client, and a popup it owns. */
+    mdi_child = CreateWindowExA(0, "MDI_child_Class_2", "MDI child", WS_CHILD, CW_USEDEFAULT, CW_USEDEFAULT,
+                                CW_USEDEFAULT, CW_USEDEFAULT, client, 0, GetModuleHandleA(0),
+                                (LPVOID)mdi_lParam_test_message);
+    ok(mdi_child != 0, "MDI child creation failed\n");
+    DestroyWindow(mdi_child);
+
+    mdi_child = CreateWindowExA(0, "MDI_child_Class_2", "MDI child", WS_CHILD | WS_POPUP, CW_USEDEFAULT,
+                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, client, 0, GetModuleHandleA(0),
+                                (LPVOID)mdi_lParam_test_message);
+    ok(mdi_child != 0, "MDI child creation failed\n");
+    DestroyWindow(mdi_child);
+}
+
+/* An MDI child gets its creation record, with the creation parameter and
+   the place and size as they were asked for, while its CREATESTRUCT
+   carries a real place and size and the style the client's rules give. */
+static LRESULT WINAPI mdi_child1_proc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam)
+{
+    switch (msg) {
+    case WM_NCCREATE:
+    case WM_CREATE: {
+        const CREATESTRUCTA *cs = (const CREATESTRUCTA *)lparam;
+        const MDICREATESTRUCTA *mdi_cs = mdi_record_of(cs);
+
+        ok(cs->dwExStyle & WS_EX_MDICHILD, "WS_EX_MDICHILD should be set\n");
+        ok(mdi_cs->lParam == (LPARAM)mdi_lParam_test_message, "wrong mdi_cs->lParam\n");
+
+        ok(!lstrcmpA(cs->lpszClass, "MDI_child_Class_1"), "wrong class name\n");
+        ok(!lstrcmpA(cs->lpszClass, mdi_cs->szClass), "class name does not match\n");
+        ok(!lstrcmpA(cs->lpszName, "MDI child"), "wrong title\n");
+        ok(!lstrcmpA(cs->lpszName, mdi_cs->szTitle), "title does not match\n");
+        ok(mdi_cs->hOwner == cs->hInstance, "%p != %p\n", cs->hInstance, mdi_cs->hOwner);
+
+        ok(mdi_cs->style == 0 || mdi_cs->style == 0x7fffffff || mdi_cs->style == 0xffffffff,
+           "mdi_cs->style does not match (%08lx)\n", mdi_cs->style);
+
+        ok(mdi_cs->x == CW_USEDEFAULT, "%d != CW_USEDEFAULT\n", mdi_cs->x);
+        ok(mdi_cs->y == CW_USEDEFAULT, "%d != CW_USEDEFAULT\n", mdi_cs->y);
+        ok(mdi_cs->cx == CW_USEDEFAULT, "%d != CW_USEDEFAULT\n", mdi_cs->cx);
+        ok(mdi_cs->cy == CW_USEDEFAULT, "%d != CW_USEDEFAULT\n", mdi_cs->cy);
+
+        ok(cs->x != CW_USEDEFAULT, "%d == CW_USEDEFAULT\n", cs->x);
+        ok(cs->y != CW_USEDEFAULT, "%d == CW_USEDEFAULT\n", cs->y);
+        ok(cs->cx != CW_USEDEFAULT && cs->cx != 0, "%d == CW_USEDEFAULT\n", cs->cx);
+        ok(cs->cy != CW_USEDEFAULT && cs->cy != 0, "%d == CW_USEDEFAULT\n", cs->cy);
+
+        ok(!(cs->style & WS_POPUP), "WS_POPUP is not allowed\n");
+
+        if (GetWindowLongA(cs->hwndParent, GWL_STYLE) & MDIS_ALLCHILDSTYLES) {
+            LONG style = mdi_cs->style | WS_CHILD | WS_CLIPSIBLINGS;
+            ok(cs->style == style, "cs->style does not match (%08lx)\n", cs->style);
+        } else {
+            LONG style = mdi_cs->style;
+            style &= ~WS_POPUP;
+            style |= WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME |
+                     WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
+            ok(cs->style == style, "cs->style does not match (%08lx)\n", cs->style);
+        }
+        break;
+    }
+    }
+    return DefMDIChildProcA(hwnd, msg, wparam, lparam);
+}
+
+/* A plain child of the client keeps its creation parameter, and its
+   default size is none. */
+static LRESULT WINAPI mdi_child2_proc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam)
+{
+    switch (msg) {
+    case WM_NCCREATE:
+    case WM_CREATE: {
+        const CREATESTRUCTA *cs = (const CREATESTRUCTA *)lparam;
+
+        ok(!(cs->dwExStyle & WS_EX_MDICHILD), "WS_EX_MDICHILD should not be set\n");
+        ok(cs->lpCreateParams == mdi_lParam_test_message, "wrong cs->lpCreateParams\n");
+
+        ok(!lstrcmpA(cs->lpszClass, "MDI_child_Class_2"), "wrong class name\n");
+        ok(!lstrcmpA(cs->lpszName, "MDI child"), "wrong title\n");
+
+        ok(cs->y != CW_USEDEFAULT, "%d == CW_USEDEFAULT\n", cs->y);
+        ok(cs->cx == 0, "%d != 0\n", cs->cx);
+        ok(cs->cy == 0, "%d != 0\n", cs->cy);
+        break;
+    }
+    }
+    return DefWindowProcA(hwnd, msg, wparam, lparam);
+}
+
+/* The frame runs the test while it is made, under a client without and
+   then one with MDIS_ALLCHILDSTYLES. */
+static LRESULT WINAPI mdi_frame_proc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam)
+{
+    switch (msg) {
+    case WM_CREATE: {
+        static const DWORD client_styles[] = {WS_CHILD, WS_CHILD | MDIS_ALLCHILDSTYLES};
+        CLIENTCREATESTRUCT client_cs;
+        RECT rc;
+        size_t i;
+
+        GetClientRect(hwnd, &rc);
+        client_cs.hWindowMenu = 0;
+        client_cs.idFirstChild = 1;
+
+        for (i = 0; i < 2; i++) {
+            mdi_client = CreateWindowExA(0, "mdiclient", NULL, client_styles[i], 0, 0, rc.right, rc.bottom, hwnd,
+                                         0, GetModuleHandleA(0), &client_cs);
+            assert(mdi_client);
+            test_mdi_child_creation(hwnd, mdi_client);
+            DestroyWindow(mdi_client);
+        }
+        break;
+    }
+    case WM_CLOSE:
+        PostQuitMessage(0);
+        break;
+    }
+    return DefFrameProcA(hwnd, mdi_client, msg, wparam, lparam);
+}
+
+static BOOL register_mdi_classes(void)
+{
+    return register_test_class(mdi_frame_proc, "MDI_parent_Class") &&
+           register_test_class(mdi_child1_proc, "MDI_child_Class_1") &&
+           register_test_class(mdi_child2_proc, "MDI_child_Class_2");
+}
+
+static HWND create_mdi_frame(void)
+{
+    HWND mdi_hwndMain;
+
+    if (!register_mdi_classes())
+        assert(0);
+
+    mdi_hwndMain = CreateWindowExA(0, "MDI_parent_Class", "MDI parent window",
+                                   WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX, 100, 100,
+                                   CW_USEDEFAULT, CW_USEDEFAULT, GetDesktopWindow(), 0, GetModuleHandleA(0), NULL);
+    assert(mdi_hwndMain);
+    return mdi_hwndMain;
+}
+
 /* ---- window position limits ---- */
 
 /* Out of range, the place and size reach the window within 16 bits. */
@@ -716,6 +985,7 @@ void entry_win(void)
 
     test_window_relations();
     test_set_shell_window();
+    create_mdi_frame();
     test_window_pos_limits(hwndMain);
     test_menu_assignment(hwndMain);
     test_child_z_order(hwndMain);

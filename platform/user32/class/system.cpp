@@ -20,7 +20,7 @@ const SystemClass system_classes[] = {
     {u"ComboBox", CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS | CS_PARENTDC, 0, 32512},
     {u"Edit", CS_DBLCLKS | CS_PARENTDC, 0, 32513},
     {u"ListBox", CS_DBLCLKS | CS_PARENTDC, 0, 32512, wm::listbox_proc},
-    {u"MDIClient", 0, 0, 32512},
+    {u"MDIClient", 0, 0, 32512, wm::mdi_client_proc},
     {u"ScrollBar", CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS | CS_PARENTDC, 0, 32512},
     {u"Static", CS_DBLCLKS | CS_PARENTDC, 0, 32512, wm::static_proc},
     {u"ComboLBox", CS_SAVEBITS | CS_DBLCLKS, 0, 32512},

@@ -7,6 +7,8 @@
 
 namespace wm {
 
+/* The MDI client: makes and destroys the MDI children of its frame. */
+LRESULT CALLBACK mdi_client_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
 /* Push buttons, check boxes and radio buttons: their dialog codes, states
    and BN_CLICKED. */
 LRESULT CALLBACK button_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);

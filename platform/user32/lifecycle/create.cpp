@@ -1,5 +1,6 @@
-/* CreateWindowEx.  The window is made and linked first, then told of its
-   creation in the documented order:
+/* CreateWindowEx.  A window with WS_EX_MDICHILD first takes the rules of
+   an MDI child (mdichild.cpp); then the window is made and linked, and
+   told of its creation in the documented order:
      HCBT_CREATEWND    the CBT hook, with the window's style the one asked
                        for but WS_VISIBLE; non-zero ends the creation
      WM_GETMINMAXINFO  for a window with a thick frame or an overlapped one
@@ -15,6 +16,8 @@
    Every step looks the window up again: a procedure may destroy it, and
    then CreateWindowEx returns NULL. */
 #include "lifecycle/lifecycle.h"
+
+#include "lifecycle/mdichild.h"
 
 #include "class/class.h"
 #include "hook/hook.h"
@@ -183,14 +186,20 @@ bool hook_allows(HWND hwnd, CREATESTRUCTW &cs)
     return true;
 }
 
-HWND create_window(CREATESTRUCTW &cs, CREATESTRUCTA *acs)
+/* record: WM_MDICREATE's creation record of an MDI child, else NULL. */
+HWND create_window(CREATESTRUCTW &cs, CREATESTRUCTA *acs, const MDICREATESTRUCTW *record = nullptr)
 {
     HWND hwnd = nullptr;
-    DWORD error;
+    DWORD error = 0;
+    wm::MdiRecords records;
     {
         wm::Lock lock;
-        apply_defaults(cs);
-        error = make_window(cs, hwnd);
+        if (cs.dwExStyle & WS_EX_MDICHILD)
+            error = wm::prepare_mdi_child(cs, acs, records, record);
+        if (!error) {
+            apply_defaults(cs);
+            error = make_window(cs, hwnd);
+        }
     }
     if (error) {
         SetLastError(error);
@@ -236,6 +245,14 @@ HWND create_window(CREATESTRUCTW &cs, CREATESTRUCTA *acs)
 }
 
 } // namespace
+
+HWND wm::create_mdi_child(HWND client, const MDICREATESTRUCTW &record)
+{
+    CREATESTRUCTW cs = {(LPVOID)&record, (HINSTANCE)record.hOwner, nullptr,  client,           record.cy,
+                        record.cx,       record.y,                 record.x, (LONG)record.style, record.szTitle,
+                        record.szClass,  WS_EX_MDICHILD};
+    return create_window(cs, nullptr, &record);
+}
 
 HWND WINAPI CreateWindowExW(DWORD ex_style, LPCWSTR cls, LPCWSTR name, DWORD style, int x, int y, int cx, int cy,
                             HWND parent, HMENU menu, HINSTANCE instance, LPVOID param)

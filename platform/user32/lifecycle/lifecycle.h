@@ -2,6 +2,7 @@
 #pragma once
 
 #include <windef.h>
+#include <winuser.h>
 
 namespace wm {
 
@@ -16,6 +17,11 @@ void destroy_window(HWND hwnd, bool send_destroy);
 /* Frees a window and everything under it without a message (a creation
    the CBT hook refused). */
 void discard_window(HWND hwnd);
+
+/* Creates an MDI child of an MDI client from its creation record (what
+   WM_MDICREATE carries), which the child finds in its CREATESTRUCT's
+   lpCreateParams; NULL with the error set when it cannot be made. */
+HWND create_mdi_child(HWND client, const MDICREATESTRUCTW &record);
 
 /* Arms the calling thread's end: its windows are then discarded. */
 void watch_thread_end();

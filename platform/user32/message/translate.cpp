@@ -99,6 +99,12 @@ LRESULT wm::call_procedure(WNDPROC proc, bool proc_ansi, HWND hwnd, UINT msg, WP
     }
     case WM_GETTEXT:
         return call_get_text(proc, hwnd, wp, lp, ansi);
+    case WM_MDICREATE:
+        if (lp) {
+            ConvertedMdiCreate record((const void *)lp, ansi);
+            return proc(hwnd, msg, wp, record.get());
+        }
+        break;
     case WM_CHAR:
     case WM_DEADCHAR:
     case WM_SYSCHAR:

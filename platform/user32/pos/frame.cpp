@@ -1,12 +1,8 @@
-/* The non-client area: frame, caption and menu bar.  The sizes are the
-   fixed metrics of the emulated display (a border 1 pixel, a dialog frame
-   3, a sizing frame 4, a caption and a menu bar 19 each, a sunken client
-   edge 2). */
+/* The non-client area: frame, caption and menu bar, of the fixed metrics
+   of the emulated display (pos.h). */
 #include "pos/pos.h"
 
-namespace {
-constexpr int border = 1, dialog_frame = 3, thick_frame = 4, caption = 19, menu_bar = 19, client_edge = 2;
-}
+using namespace wm::metric;
 
 int wm::frame_width(DWORD style, DWORD ex_style)
 {

@@ -4,10 +4,6 @@
 
 #include "window/window.h"
 
-namespace {
-constexpr SIZE min_track = {112, 27};
-}
-
 MINMAXINFO wm::default_minmax(DWORD style)
 {
     SIZE screen = screen_size();
@@ -15,7 +11,7 @@ MINMAXINFO wm::default_minmax(DWORD style)
     MINMAXINFO info = {};
     info.ptMaxSize = {screen.cx + 2 * frame, screen.cy + 2 * frame};
     info.ptMaxPosition = {-frame, -frame};
-    info.ptMinTrackSize = {min_track.cx, min_track.cy};
+    info.ptMinTrackSize = {metric::min_track.cx, metric::min_track.cy};
     info.ptMaxTrackSize = info.ptMaxSize;
     return info;
 }

@@ -15,6 +15,15 @@ namespace wm {
 constexpr UINT swp_noclientsize = 0x0800;
 constexpr UINT swp_noclientmove = 0x1000;
 
+/* The fixed metrics of the emulated display, which the non-client area is
+   made of and GetSystemMetrics reports: a border 1 pixel, a dialog frame
+   3, a sizing frame 4, a caption and a menu bar 19 each, a sunken client
+   edge 2, and the smallest size a window can be dragged to. */
+namespace metric {
+constexpr int border = 1, dialog_frame = 3, thick_frame = 4, caption = 19, menu_bar = 19, client_edge = 2;
+constexpr SIZE min_track = {112, 27};
+} // namespace metric
+
 /* The frame metrics of the emulated display and the client rectangle
    inside a window rectangle (both in one coordinate system) for a window
    of these styles, with a menu bar when menu is set. */

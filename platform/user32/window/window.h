@@ -47,6 +47,10 @@ struct Window {
         UINT def_id;             /* DM_SETDEFID's id, 0 for none */
         HWND saved_focus;        /* the control that had the focus when the dialog was deactivated */
     } dialog;                    /* DefDlgProc's state, there from the window's first message */
+    struct {
+        HMENU window_menu;       /* the frame's Window menu, from the CLIENTCREATESTRUCT */
+        UINT first_child_id;     /* the id of the first MDI child; each next one gets the next id */
+    } mdi;                       /* an MDI client's state */
     std::unique_ptr<ControlState> control;
 };
 

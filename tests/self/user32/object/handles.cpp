@@ -50,6 +50,9 @@ static void check_refused(HWND bad, const char *what)
         (DWORD)DefDlgProcA(bad, DM_GETDEFID, 0, 0),
         GetWindowThreadProcessId(bad, NULL),
         (DWORD)SetShellWindow(bad),
+        (DWORD)DefFrameProcA(bad, bad, WM_SIZE, 0, MAKELPARAM(5, 5)),
+        (DWORD)DefMDIChildProcA(bad, WM_CLOSE, 0, 0),
+        (DWORD)(ULONG_PTR)CreateMDIWindowA("Static", "x", 0, 0, 0, 1, 1, bad, NULL, 0),
     };
     int i = 0;
     for (DWORD r : results) {

@@ -3,13 +3,16 @@
 
 void entry_activation(void);
 void entry_broadcast(void);
+void entry_buttons(void);
 void entry_create(void);
 void entry_crossthread(void);
+void entry_dialogkeys(void);
 void entry_find(void);
 void entry_handles(void);
 void entry_hooks(void);
 void entry_icons(void);
 void entry_keys(void);
+void entry_listboxes(void);
 void entry_longkept(void);
 void entry_longpath(void);
 void entry_mdi(void);
@@ -35,13 +38,16 @@ void entry_zorder(void);
 const harness_test_entry test_table[] = {
     {"activation", entry_activation},
     {"broadcast", entry_broadcast},
+    {"buttons", entry_buttons},
     {"create", entry_create},
     {"crossthread", entry_crossthread},
+    {"dialogkeys", entry_dialogkeys},
     {"find", entry_find},
     {"handles", entry_handles},
     {"hooks", entry_hooks},
     {"icons", entry_icons},
     {"keys", entry_keys},
+    {"listboxes", entry_listboxes},
     {"longkept", entry_longkept},
     {"longpath", entry_longpath},
     {"mdi", entry_mdi},

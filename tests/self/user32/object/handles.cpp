@@ -19,6 +19,7 @@ static void check_refused(HWND bad, const char *what)
     char text[16] = "x";
     WCHAR wtext[16] = u"x";
     RECT rect;
+    MSG msg = {bad, WM_KEYDOWN, VK_TAB, 0, 0, {0, 0}};
     DWORD results[] = {
         (DWORD)GetWindowLongA(bad, GWL_STYLE),
         (DWORD)GetWindowLongW(bad, GWL_STYLE),
@@ -53,6 +54,11 @@ static void check_refused(HWND bad, const char *what)
         (DWORD)DefFrameProcA(bad, bad, WM_SIZE, 0, MAKELPARAM(5, 5)),
         (DWORD)DefMDIChildProcA(bad, WM_CLOSE, 0, 0),
         (DWORD)(ULONG_PTR)CreateMDIWindowA("Static", "x", 0, 0, 0, 1, 1, bad, NULL, 0),
+        (DWORD)UpdateWindow(bad),
+        (DWORD)DispatchMessageA(&msg),
+        (DWORD)(ULONG_PTR)GetNextDlgTabItem(bad, NULL, FALSE),
+        (DWORD)(ULONG_PTR)GetNextDlgGroupItem(bad, NULL, TRUE),
+        (DWORD)IsDialogMessageA(bad, &msg),
     };
     int i = 0;
     for (DWORD r : results) {
@@ -68,6 +74,18 @@ static void check_refused(HWND bad, const char *what)
     SetLastError(0);
     ok(!DestroyWindow(bad) && GetLastError() == ERROR_INVALID_WINDOW_HANDLE, "%s: DestroyWindow error %lu\n", what,
        GetLastError());
+    /* NULL names the thread's own queue, and -1 its messages of no window
+       to PeekMessage; any other bad value names no window. */
+    if (bad) {
+        SetLastError(0);
+        ok(!PostMessageA(bad, WM_USER, 0, 0) && GetLastError() == ERROR_INVALID_WINDOW_HANDLE,
+           "%s: PostMessageA error %lu\n", what, GetLastError());
+    }
+    if (bad && bad != (HWND)-1) {
+        SetLastError(0);
+        ok(!PeekMessageA(&msg, bad, 0, 0, PM_REMOVE) && GetLastError() == ERROR_INVALID_WINDOW_HANDLE,
+           "%s: PeekMessageA error %lu\n", what, GetLastError());
+    }
     /* A child needs a parent: none at all is an error of its own. */
     DWORD parent_error = bad ? ERROR_INVALID_WINDOW_HANDLE : ERROR_TLW_WITH_WSCHILD;
     SetLastError(0);

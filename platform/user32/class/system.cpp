@@ -16,13 +16,13 @@ struct SystemClass {
 };
 
 const SystemClass system_classes[] = {
-    {u"Button", CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS | CS_PARENTDC, 0, 32512},
+    {u"Button", CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS | CS_PARENTDC, 0, 32512, wm::button_proc},
     {u"ComboBox", CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS | CS_PARENTDC, 0, 32512},
     {u"Edit", CS_DBLCLKS | CS_PARENTDC, 0, 32513},
-    {u"ListBox", CS_DBLCLKS | CS_PARENTDC, 0, 32512},
+    {u"ListBox", CS_DBLCLKS | CS_PARENTDC, 0, 32512, wm::listbox_proc},
     {u"MDIClient", 0, 0, 32512, wm::mdi_client_proc},
     {u"ScrollBar", CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS | CS_PARENTDC, 0, 32512},
-    {u"Static", CS_DBLCLKS | CS_PARENTDC, 0, 32512},
+    {u"Static", CS_DBLCLKS | CS_PARENTDC, 0, 32512, wm::static_proc},
     {u"ComboLBox", CS_SAVEBITS | CS_DBLCLKS, 0, 32512},
     {u"#32768", CS_DROPSHADOW | CS_SAVEBITS | CS_DBLCLKS, 0, 32512}, /* menu */
     {u"#32769", CS_DBLCLKS, 0, 32512},                               /* desktop */

@@ -5,6 +5,10 @@
 
 #include "message/convert.h"
 
+#include "controls/controls.h"
+#include "object/object.h"
+#include "window/window.h"
+
 #include "base/text.h"
 
 #include <winbase.h>
@@ -37,6 +41,34 @@ LRESULT call_get_text(WNDPROC proc, HWND hwnd, WPARAM size, LPARAM buf, bool ans
     memcpy((WCHAR *)buf, text.data(), len * sizeof(WCHAR));
     ((WCHAR *)buf)[len] = 0;
     return len;
+}
+
+/* A list box's item texts, for a caller of the other width: the list box
+   procedure is wide.  An owner-drawn list box without LBS_HASSTRINGS keeps
+   values, which pass as they are. */
+bool list_texts(WNDPROC proc, HWND hwnd)
+{
+    if (proc != wm::listbox_proc)
+        return false;
+    wm::Lock lock;
+    wm::Window *w = wm::find_window(hwnd);
+    return w && (!(w->style & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE)) || (w->style & LBS_HASSTRINGS));
+}
+
+/* LB_GETTEXT has no size: the buffer holds the item's length and its
+   terminator, in the caller's width. */
+LRESULT call_get_item_text(WNDPROC proc, HWND hwnd, WPARAM index, LPARAM buf)
+{
+    LRESULT n = proc(hwnd, LB_GETTEXTLEN, index, 0);
+    if (n < 0 || !buf)
+        return proc(hwnd, LB_GETTEXT, index, buf);
+    std::vector<WCHAR> wide(n + 1, 0);
+    n = proc(hwnd, LB_GETTEXT, index, (LPARAM)wide.data());
+    if (n < 0)
+        return n;
+    std::string text = base::wide_to_ansi(base::wstring_view(wide.data(), n));
+    memcpy((char *)buf, text.c_str(), text.size() + 1);
+    return text.size();
 }
 
 } // namespace
@@ -78,6 +110,17 @@ LRESULT wm::call_procedure(WNDPROC proc, bool proc_ansi, HWND hwnd, UINT msg, WP
     case WM_SYSCHAR:
     case WM_SYSDEADCHAR:
         return proc(hwnd, msg, ansi ? char_to_wide(wp) : char_to_ansi(wp), lp);
+    case LB_ADDSTRING:
+    case LB_INSERTSTRING:
+        if (ansi && list_texts(proc, hwnd)) {
+            ConvertedText text((const void *)lp, ansi);
+            return proc(hwnd, msg, wp, (LPARAM)text.pointer);
+        }
+        break;
+    case LB_GETTEXT:
+        if (ansi && list_texts(proc, hwnd))
+            return call_get_item_text(proc, hwnd, wp, lp);
+        break;
     }
     return proc(hwnd, msg, wp, lp);
 }

@@ -7,11 +7,19 @@
 
 #include "base/text.h"
 
+#include <memory>
 #include <vector>
 
 namespace wm {
 
 struct Class;
+
+/* What a system control keeps of its own (controls/), freed with its
+   window; the control finds its own kind by dynamic_cast, so a procedure
+   called for another control's window never reads that one's state. */
+struct ControlState {
+    virtual ~ControlState() = default;
+};
 
 struct Window {
     HWND handle;
@@ -43,6 +51,7 @@ struct Window {
         HMENU window_menu;       /* the frame's Window menu, from the CLIENTCREATESTRUCT */
         UINT first_child_id;     /* the id of the first MDI child; each next one gets the next id */
     } mdi;                       /* an MDI client's state */
+    std::unique_ptr<ControlState> control;
 };
 
 /* The live window behind a value, null for any other. */

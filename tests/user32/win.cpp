@@ -1,8 +1,8 @@
 /* Windows: the relations of windows to their parents and owners, the
-   shell window, MDI children, the limits of window positions, menus of
-   top-level and child windows and the z-order of children, on two main
-   windows and the windows made around them, with a CBT hook that checks
-   every window the thread creates. */
+   shell window, MDI children, window icons, the limits of window
+   positions, menus of top-level and child windows and the z-order of
+   children, on two main windows and the windows made around them, with a
+   CBT hook that checks every window the thread creates. */
 #include <assert.h>
 #include <string.h>
 #include <windows.h>
@@ -839,6 +839,64 @@ static HWND create_mdi_frame(void)
     return mdi_hwndMain;
 }
 
+/* ---- window icons ---- */
+
+/* A window has no icon of its own until one is set, whatever its class
+   has; the big and the small icon are set apart. */
+static void test_window_icons(void)
+{
+    WNDCLASSEXA cls;
+    HWND hwnd;
+    HICON icon = LoadIconA(0, IDI_APPLICATION);
+    HICON icon2 = LoadIconA(0, IDI_QUESTION);
+    HICON small_icon = (HICON)LoadImageA(0, IDI_APPLICATION, IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+                                         GetSystemMetrics(SM_CYSMICON), LR_SHARED);
+    HICON res;
+
+    cls.cbSize = sizeof(cls);
+    cls.style = 0;
+    cls.lpfnWndProc = DefWindowProcA;
+    cls.cbClsExtra = 0;
+    cls.cbWndExtra = 0;
+    cls.hInstance = 0;
+    cls.hIcon = LoadIconA(0, IDI_HAND);
+    cls.hIconSm = small_icon;
+    cls.hCursor = LoadCursorA(0, IDC_ARROW);
+    cls.hbrBackground = (HBRUSH)GetStockObject(WHITE_BRUSH);
+    cls.lpszMenuName = NULL;
+    cls.lpszClassName = "IconWindowClass";
+
+    RegisterClassExA(&cls);
+
+    hwnd = CreateWindowExA(0, "IconWindowClass", "icon test", 0, 100, 100, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, 0,
+                           NULL);
+    assert(hwnd);
+
+    /* Each step sends one message; "%p/0" messages name the result only. */
+    const struct {
+        UINT msg;
+        WPARAM kind;
+        HICON set, expected;
+        const char *message;
+    } steps[] = {
+        {WM_GETICON, ICON_BIG, 0, 0, "wrong big icon %p/0\n"},
+        {WM_SETICON, ICON_BIG, icon, 0, "wrong previous big icon %p/0\n"},
+        {WM_GETICON, ICON_BIG, 0, icon, "wrong big icon after set %p/%p\n"},
+        {WM_SETICON, ICON_BIG, icon2, icon, "wrong previous big icon %p/%p\n"},
+        {WM_GETICON, ICON_BIG, 0, icon2, "wrong big icon after set %p/%p\n"},
+        {WM_GETICON, ICON_SMALL, 0, 0, "wrong small icon %p/0\n"},
+        {WM_SETICON, ICON_SMALL, icon, 0, "wrong previous small icon %p/0\n"},
+        {WM_GETICON, ICON_SMALL, 0, icon, "wrong small icon after set %p/%p\n"},
+        {WM_SETICON, ICON_SMALL, small_icon, icon, "wrong previous small icon %p/%p\n"},
+        {WM_GETICON, ICON_SMALL, 0, small_icon, "wrong small icon after set %p/%p\n"},
+        {WM_GETICON, ICON_BIG, 0, icon2, "wrong big icon after set %p/%p\n"},
+    };
+    for (const auto &step : steps) {
+        res = (HICON)SendMessageA(hwnd, step.msg, step.kind, (LPARAM)step.set);
+        ok(res == step.expected, step.message, res, step.expected);
+    }
+}
+
 /* ---- window position limits ---- */
 
 /* Out of range, the place and size reach the window within 16 bits. */
@@ -986,6 +1044,7 @@ void entry_win(void)
     test_window_relations();
     test_set_shell_window();
     create_mdi_frame();
+    test_window_icons();
     test_window_pos_limits(hwndMain);
     test_menu_assignment(hwndMain);
     test_child_z_order(hwndMain);

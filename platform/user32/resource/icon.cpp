@@ -22,9 +22,6 @@ struct Icon {
     SIZE size;
 };
 
-/* The size of the system's images, which LoadIcon and LoadCursor give and
-   LoadImage gives for a size of 0. */
-constexpr int standard_size = 32;
 
 const WORD icon_ids[] = {32512, 32513, 32514, 32515, 32516, 32517};
 const WORD cursor_ids[] = {32512, 32513, 32514, 32515, 32516, 32640, 32641, 32642,
@@ -32,6 +29,8 @@ const WORD cursor_ids[] = {32512, 32513, 32514, 32515, 32516, 32640, 32641, 3264
 
 /* (cursor << 16 | id, width << 16 | height) -> handle */
 std::map<std::pair<DWORD, DWORD>, HICON> shared;
+
+constexpr SIZE standard = {wm::system_image_size, wm::system_image_size};
 
 bool is_system_id(WORD id, bool cursor)
 {
@@ -84,13 +83,10 @@ HICON load(HINSTANCE module, LPCWSTR name, bool cursor, SIZE size)
 
 } // namespace
 
-HICON wm::system_icon(WORD id, bool cursor) { return shared_icon(id, cursor, {standard_size, standard_size}); }
+HICON wm::system_icon(WORD id, bool cursor) { return shared_icon(id, cursor, standard); }
 
-HICON WINAPI LoadIconW(HINSTANCE module, LPCWSTR name) { return load(module, name, false, {standard_size, standard_size}); }
-HCURSOR WINAPI LoadCursorW(HINSTANCE module, LPCWSTR name)
-{
-    return load(module, name, true, {standard_size, standard_size});
-}
+HICON WINAPI LoadIconW(HINSTANCE module, LPCWSTR name) { return load(module, name, false, standard); }
+HCURSOR WINAPI LoadCursorW(HINSTANCE module, LPCWSTR name) { return load(module, name, true, standard); }
 
 /* Icons and cursors only, from the system or a module, never from a file;
    a size of 0 is the image's own.  Every image of the system is shared,
@@ -105,7 +101,7 @@ HANDLE WINAPI LoadImageW(HINSTANCE module, LPCWSTR name, UINT type, int cx, int 
         SetLastError(ERROR_NOT_SUPPORTED);
         return nullptr;
     }
-    SIZE size = {cx > 0 ? cx : standard_size, cy > 0 ? cy : standard_size};
+    SIZE size = {cx > 0 ? cx : wm::system_image_size, cy > 0 ? cy : wm::system_image_size};
     return load(module, name, type == IMAGE_CURSOR, size);
 }
 

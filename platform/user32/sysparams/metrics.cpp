@@ -5,13 +5,14 @@
 #include "sysparams/sysparams.h"
 
 #include "pos/pos.h"
+#include "resource/resource.h"
 #include "window/window.h"
 
 #include <windows.h>
 
 namespace {
 
-constexpr int icon = 32, small_icon = 16, cursor = 32;
+constexpr int small_icon = 16;
 
 int fixed(int index)
 {
@@ -23,9 +24,9 @@ int fixed(int index)
     case SM_CXFRAME: case SM_CYFRAME: return thick_frame;
     case SM_CXEDGE: case SM_CYEDGE: return client_edge;
     case SM_CYMENU: return menu_bar;
-    case SM_CXICON: case SM_CYICON: return icon;
+    case SM_CXICON: case SM_CYICON: return wm::system_image_size;
     case SM_CXSMICON: case SM_CYSMICON: return small_icon;
-    case SM_CXCURSOR: case SM_CYCURSOR: return cursor;
+    case SM_CXCURSOR: case SM_CYCURSOR: return wm::system_image_size;
     case SM_CXMIN: case SM_CXMINTRACK: return min_track.cx;
     case SM_CYMIN: case SM_CYMINTRACK: return min_track.cy;
     }

@@ -79,9 +79,26 @@ Class *find_class_for_info(ATOM atom, HINSTANCE instance);
 void register_system_classes();
 void add_system_class(const ClassSpec &spec);
 
-} // namespace wm
+/* The procedures of the system classes that have their own, defined in
+   controls/ and declared here, below the areas that name them: the class
+   table (system.cpp) and the message translation, which knows a list
+   box's item texts by its procedure. */
+/* The MDI client: makes and destroys the MDI children of its frame. */
+LRESULT CALLBACK mdi_client_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+/* Push buttons, check boxes and radio buttons: their dialog codes, states
+   and BN_CLICKED. */
+LRESULT CALLBACK button_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+/* Static controls: text that takes no input. */
+LRESULT CALLBACK static_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+/* List boxes: items of text with a single or a multiple selection. */
+LRESULT CALLBACK listbox_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
 
-namespace wm {
+/* Whether a list box of that style keeps its items as texts; an
+   owner-drawn one without LBS_HASSTRINGS keeps values. */
+inline bool list_box_has_strings(DWORD style)
+{
+    return !(style & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE)) || (style & LBS_HASSTRINGS);
+}
 
 /* GetClassLong and SetClassLong on a class, lock held: the value at an
    index (the extra bytes from 0, the GCL_ and GCW_ values below), in the

@@ -2,7 +2,6 @@
    that have no procedure of their own yet use the default one. */
 #include "class/class.h"
 
-#include "controls/controls.h"
 #include "resource/resource.h"
 
 namespace {

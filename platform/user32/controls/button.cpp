@@ -3,9 +3,9 @@
    BM_SETSTYLE, the pushed and focus states, and BN_CLICKED to the parent
    when it is clicked (the mouse released over it, the space bar released,
    or BM_CLICK).  Check boxes and radio buttons keep no check state. */
-#include "controls/controls.h"
 #include "controls/state.h"
 
+#include "class/class.h"
 #include "message/message.h"
 #include "object/object.h"
 

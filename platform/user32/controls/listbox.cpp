@@ -14,9 +14,9 @@
    the selection is kept as for one, it is only not shown.  A change of
    the selection by the mouse or the keyboard is told with LBN_SELCHANGE
    under LBS_NOTIFY. */
-#include "controls/controls.h"
 #include "controls/state.h"
 
+#include "class/class.h"
 #include "object/object.h"
 
 #include "base/case.h"
@@ -53,11 +53,6 @@ Selection selection_of(DWORD style)
     return style & LBS_EXTENDEDSEL ? Selection::extended : Selection::one;
 }
 
-bool has_strings(DWORD style)
-{
-    return !(style & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE)) || (style & LBS_HASSTRINGS);
-}
-
 /* The list box under the lock, with its window. */
 struct Access {
     wm::Lock lock;
@@ -90,7 +85,7 @@ void shift_down(int &index, int removed)
 
 LRESULT insert(Access &a, int at, LPARAM lp)
 {
-    bool strings = has_strings(a.w->style);
+    bool strings = wm::list_box_has_strings(a.w->style);
     Item item = {strings && lp ? base::wstring((LPCWSTR)lp) : base::wstring(), strings ? 0 : (ULONG_PTR)lp, false};
     if (at < 0 && strings && (a.w->style & LBS_SORT)) {
         at = 0;
@@ -127,7 +122,7 @@ LRESULT get_text(Access &a, WPARAM i, LPARAM buf)
     if (!a.valid(i) || !buf)
         return LB_ERR;
     const Item &item = a.lb->items[i];
-    if (!has_strings(a.w->style)) {
+    if (!wm::list_box_has_strings(a.w->style)) {
         memcpy((void *)buf, &item.data, sizeof item.data);
         return sizeof item.data;
     }
@@ -202,7 +197,7 @@ LRESULT list_message(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
     case LB_GETTEXTLEN:
         if (!a.valid(wp))
             return LB_ERR;
-        return has_strings(a.w->style) ? lb.items[wp].text.size() : sizeof(ULONG_PTR);
+        return wm::list_box_has_strings(a.w->style) ? lb.items[wp].text.size() : sizeof(ULONG_PTR);
     case LB_GETCURSEL:
         if (a.selection() == Selection::one)
             return lb.selected;

@@ -2,8 +2,7 @@
    children: it keeps what its CLIENTCREATESTRUCT says, makes a child for
    WM_MDICREATE and destroys one of its children for WM_MDIDESTROY;
    everything else is DefWindowProc's. */
-#include "controls/controls.h"
-
+#include "class/class.h"
 #include "lifecycle/lifecycle.h"
 #include "object/object.h"
 #include "window/window.h"

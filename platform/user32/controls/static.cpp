@@ -1,6 +1,6 @@
 /* The static control: a text that takes no keyboard input, which the
    dialog manager learns from its dialog code. */
-#include "controls/controls.h"
+#include "class/class.h"
 
 LRESULT CALLBACK wm::static_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
 {

@@ -5,7 +5,7 @@
 
 #include "message/convert.h"
 
-#include "controls/controls.h"
+#include "class/class.h"
 #include "object/object.h"
 #include "window/window.h"
 
@@ -52,7 +52,7 @@ bool list_texts(WNDPROC proc, HWND hwnd)
         return false;
     wm::Lock lock;
     wm::Window *w = wm::find_window(hwnd);
-    return w && (!(w->style & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE)) || (w->style & LBS_HASSTRINGS));
+    return w && wm::list_box_has_strings(w->style);
 }
 
 /* LB_GETTEXT has no size: the buffer holds the item's length and its

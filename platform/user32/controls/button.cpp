@@ -65,8 +65,8 @@ bool inside_client(HWND hwnd, LPARAM lp)
     if (!w)
         return false;
     int x = (short)LOWORD(lp), y = (short)HIWORD(lp);
-    return x >= 0 && y >= 0 && x < w->client_rect.right - w->client_rect.left &&
-           y < w->client_rect.bottom - w->client_rect.top;
+    SIZE size = wm::size_of(w->client_rect);
+    return x >= 0 && y >= 0 && x < size.cx && y < size.cy;
 }
 
 /* A press ends: a button that was pushed is clicked. */

@@ -64,7 +64,7 @@ struct Access {
     Selection selection() const { return selection_of(w->style); }
     int page() const
     {
-        int rows = (w->client_rect.bottom - w->client_rect.top) / item_height;
+        int rows = wm::size_of(w->client_rect).cy / item_height;
         return rows > 0 ? rows : 1;
     }
 };
@@ -135,7 +135,7 @@ LRESULT item_rect(Access &a, WPARAM i, RECT *r)
     if (!a.valid(i) || !r)
         return LB_ERR;
     int y = ((int)i - a.lb->top) * item_height;
-    *r = {0, y, a.w->client_rect.right - a.w->client_rect.left, y + item_height};
+    *r = {0, y, wm::size_of(a.w->client_rect).cx, y + item_height};
     return 1;
 }
 

@@ -24,7 +24,8 @@ LRESULT wm::pos_changed(HWND hwnd, const WINDOWPOS *wp)
     }
     if (!(wp->flags & swp_noclientmove))
         send_message(hwnd, WM_MOVE, 0, MAKELPARAM(client.left, client.top), false);
+    SIZE size = size_of(client);
     if (!(wp->flags & swp_noclientsize))
-        send_message(hwnd, WM_SIZE, kind, MAKELPARAM(client.right - client.left, client.bottom - client.top), false);
+        send_message(hwnd, WM_SIZE, kind, MAKELPARAM(size.cx, size.cy), false);
     return 0;
 }

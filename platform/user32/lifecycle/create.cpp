@@ -94,11 +94,11 @@ DWORD make_window(CREATESTRUCTW &cs, HWND &hwnd)
     return 0;
 }
 
-RECT rect_of(HWND hwnd, bool client)
+RECT window_rect_of(HWND hwnd)
 {
     wm::Lock lock;
     wm::Window *w = wm::find_window(hwnd);
-    return !w ? RECT{} : client ? w->client_rect : w->window_rect;
+    return w ? w->window_rect : RECT{};
 }
 
 /* The creation's size within the window's tracking limits. */
@@ -127,7 +127,7 @@ void track_limits(HWND hwnd, CREATESTRUCTW &cs, CREATESTRUCTA *acs)
 
 bool calc_client(HWND hwnd)
 {
-    RECT r = rect_of(hwnd, false);
+    RECT r = window_rect_of(hwnd);
     wm::send_message(hwnd, WM_NCCALCSIZE, FALSE, (LPARAM)&r, false);
     wm::Lock lock;
     wm::Window *w = wm::find_window(hwnd);
@@ -138,16 +138,17 @@ bool calc_client(HWND hwnd)
 
 void size_and_move(HWND hwnd)
 {
-    RECT r = rect_of(hwnd, true);
+    RECT client;
     WPARAM kind;
     {
         wm::Lock lock;
         wm::Window *w = wm::find_window(hwnd);
-        kind = wm::size_kind(w ? w->style : 0);
+        if (!w)
+            return;
+        client = w->client_rect;
+        kind = wm::size_kind(w->style);
     }
-    wm::send_message(hwnd, WM_SIZE, kind, MAKELPARAM(r.right - r.left, r.bottom - r.top), false);
-    if (wm::alive(hwnd))
-        wm::send_message(hwnd, WM_MOVE, 0, MAKELPARAM(r.left, r.top), false);
+    wm::send_size_and_move(hwnd, client, kind);
 }
 
 /* A window made minimized (which wins) or maximized takes that state

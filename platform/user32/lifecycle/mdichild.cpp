@@ -40,7 +40,7 @@ UINT child_count(const wm::Window &client)
 
 void cascade(CREATESTRUCTW &cs, const wm::Window &client, UINT n)
 {
-    SIZE area = {client.client_rect.right - client.client_rect.left, client.client_rect.bottom - client.client_rect.top};
+    SIZE area = wm::size_of(client.client_rect);
     RECT frame = {0, 0, 100, 100};
     LONG step = wm::client_from_window(frame, cs.style, cs.dwExStyle, false).top;
     LONG room = step > 0 ? area.cy / 4 / step + 1 : 1;

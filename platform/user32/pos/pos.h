@@ -38,6 +38,12 @@ MINMAXINFO default_minmax(DWORD style);
    set when the window cannot be positioned.  No lock may be held. */
 bool set_window_pos(HWND hwnd, HWND after, int x, int y, int cx, int cy, UINT flags);
 
+/* A window's first WM_SIZE (kind and the client area's size) and, if the
+   window is still there, WM_MOVE (the client area's place): at its
+   creation for a child or popup, at its first show for an overlapped
+   window. */
+void send_size_and_move(HWND hwnd, const RECT &client, WPARAM kind);
+
 /* Minimizes, maximizes or restores a window as the show command says
    (any command but these restores), SetWindowPos given the flags; false
    when the hook forbade it or the window is gone.  The window's style

@@ -31,12 +31,10 @@ namespace {
 
 int clamp(int v, int low, int high) { return v < low ? low : v > high ? high : v; }
 
-SIZE size_of(const RECT &r) { return {r.right - r.left, r.bottom - r.top}; }
-
 /* The request as the window will be told of it (lock held). */
 WINDOWPOS make_request(const wm::Window &w, HWND after, int x, int y, int cx, int cy, UINT flags)
 {
-    SIZE size = size_of(w.window_rect);
+    SIZE size = wm::size_of(w.window_rect);
     WINDOWPOS wp = {w.handle, after, clamp(x, -32768, 32767), clamp(y, -32768, 32767), clamp(cx, 0, 32767),
                     clamp(cy, 0, 32767), flags};
     if (flags & SWP_NOMOVE) {
@@ -66,7 +64,7 @@ struct Change {
 Change plan(const wm::Window &w, WINDOWPOS &wp)
 {
     Change c = {w.window_rect, w.client_rect, false, false};
-    SIZE size = size_of(w.window_rect);
+    SIZE size = wm::size_of(w.window_rect);
     if (!(wp.flags & SWP_NOMOVE) && (wp.x != w.window_rect.left || wp.y != w.window_rect.top)) {
         c.window = {wp.x, wp.y, wp.x + size.cx, wp.y + size.cy};
         c.moved = true;
@@ -102,7 +100,7 @@ UINT apply(wm::Window &w, const Change &c, const WINDOWPOS &wp)
     UINT flags = 0;
     if (c.client.left == w.client_rect.left && c.client.top == w.client_rect.top)
         flags |= wm::swp_noclientmove;
-    SIZE was = size_of(w.client_rect), now = size_of(c.client);
+    SIZE was = wm::size_of(w.client_rect), now = wm::size_of(c.client);
     if (was.cx == now.cx && was.cy == now.cy)
         flags |= wm::swp_noclientsize;
     w.window_rect = c.window;
@@ -140,10 +138,7 @@ void first_size_and_move(HWND hwnd)
         client = w->client_rect;
         kind = wm::size_kind(w->style);
     }
-    SIZE size = size_of(client);
-    wm::send_message(hwnd, WM_SIZE, kind, MAKELPARAM(size.cx, size.cy), false);
-    if (wm::alive(hwnd))
-        wm::send_message(hwnd, WM_MOVE, 0, MAKELPARAM(client.left, client.top), false);
+    wm::send_size_and_move(hwnd, client, kind);
 }
 
 DWORD check_window(const wm::Window *w)
@@ -160,6 +155,14 @@ DWORD check_window(const wm::Window *w)
 }
 
 } // namespace
+
+void wm::send_size_and_move(HWND hwnd, const RECT &client, WPARAM kind)
+{
+    SIZE size = size_of(client);
+    send_message(hwnd, WM_SIZE, kind, MAKELPARAM(size.cx, size.cy), false);
+    if (alive(hwnd))
+        send_message(hwnd, WM_MOVE, 0, MAKELPARAM(client.left, client.top), false);
+}
 
 bool wm::set_window_pos(HWND hwnd, HWND after, int x, int y, int cx, int cy, UINT flags)
 {
@@ -212,11 +215,12 @@ bool wm::set_window_pos(HWND hwnd, HWND after, int x, int y, int cx, int cy, UIN
     if (paint_it && wm::alive(hwnd))
         paint_now(hwnd);
     if (changed && wm::alive(hwnd)) {
+        SIZE size = size_of(c.window);
         WINDOWPOS done = wp;
         done.x = c.window.left;
         done.y = c.window.top;
-        done.cx = c.window.right - c.window.left;
-        done.cy = c.window.bottom - c.window.top;
+        done.cx = size.cx;
+        done.cy = size.cy;
         done.flags |= client_flags;
         send_message(hwnd, WM_WINDOWPOSCHANGED, 0, (LPARAM)&done, false);
     }

@@ -21,8 +21,6 @@ namespace {
 constexpr SIZE minimized_size = {160, 24};
 constexpr POINT minimized_top_level = {-32000, -32000};
 
-SIZE size_of(const RECT &r) { return {r.right - r.left, r.bottom - r.top}; }
-
 /* The state a show command asks for, as the style bits it leaves. */
 DWORD state_of(int cmd)
 {
@@ -44,7 +42,7 @@ MINMAXINFO start_values(const wm::Window &w)
     MINMAXINFO info = wm::default_minmax(w.style);
     wm::Window *parent = wm::find_window(w.parent);
     if (wm::is_child(w.style) && parent) {
-        SIZE area = size_of(parent->client_rect);
+        SIZE area = wm::size_of(parent->client_rect);
         int frame = wm::frame_width(w.style, w.ex_style);
         info.ptMaxSize = {area.cx + 2 * frame, area.cy + 2 * frame};
         info.ptMaxPosition = {-frame, -frame};
@@ -73,7 +71,7 @@ RECT minimized_rect(const wm::Window &w)
     POINT at = minimized_top_level;
     wm::Window *parent = wm::find_window(w.parent);
     if (wm::is_child(w.style) && parent)
-        at = {0, size_of(parent->client_rect).cy - minimized_size.cy};
+        at = {0, wm::size_of(parent->client_rect).cy - minimized_size.cy};
     return {at.x, at.y, at.x + minimized_size.cx, at.y + minimized_size.cy};
 }
 
@@ -108,6 +106,6 @@ bool wm::change_state(HWND hwnd, int cmd, UINT flags)
             target = w->normal_rect;
         w->style = (w->style & ~(WS_MINIMIZE | WS_MAXIMIZE)) | state;
     }
-    SIZE size = size_of(target);
+    SIZE size = wm::size_of(target);
     return set_window_pos(hwnd, HWND_TOP, target.left, target.top, size.cx, size.cy, flags | SWP_FRAMECHANGED);
 }

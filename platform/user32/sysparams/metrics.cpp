@@ -42,14 +42,8 @@ int WINAPI GetSystemMetrics(int index)
     case SM_CXSCREEN: return wm::screen_size().cx;
     case SM_CYSCREEN: return wm::screen_size().cy;
     /* A full-screen window's client area: the work area below a caption. */
-    case SM_CXFULLSCREEN: {
-        RECT area = wm::work_area();
-        return area.right - area.left;
-    }
-    case SM_CYFULLSCREEN: {
-        RECT area = wm::work_area();
-        return area.bottom - area.top - wm::metric::caption;
-    }
+    case SM_CXFULLSCREEN: return wm::size_of(wm::work_area()).cx;
+    case SM_CYFULLSCREEN: return wm::size_of(wm::work_area()).cy - wm::metric::caption;
     case SM_SWAPBUTTON: return wm::setting(Setting::swap_buttons);
     case SM_CXDOUBLECLK: return wm::setting(Setting::double_click_width);
     case SM_CYDOUBLECLK: return wm::setting(Setting::double_click_height);

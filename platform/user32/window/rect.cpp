@@ -34,7 +34,8 @@ BOOL window_rect(HWND hwnd, RECT *rect, bool client)
         return FALSE;
     }
     if (client) {
-        *rect = {0, 0, w->client_rect.right - w->client_rect.left, w->client_rect.bottom - w->client_rect.top};
+        SIZE size = wm::size_of(w->client_rect);
+        *rect = {0, 0, size.cx, size.cy};
         return TRUE;
     }
     POINT at = client_origin(w->parent ? wm::find_window(w->parent) : nullptr);

@@ -70,6 +70,9 @@ SIZE screen_size();
    there, and the bottom place for any other window is just above it. */
 HWND shell_window();
 
+/* The width and height of a rectangle. */
+inline SIZE size_of(const RECT &r) { return {r.right - r.left, r.bottom - r.top}; }
+
 /* A child window is WS_CHILD without WS_POPUP; everything else is
    top-level, a child of the desktop. */
 inline bool is_child(DWORD style) { return (style & (WS_CHILD | WS_POPUP)) == WS_CHILD; }

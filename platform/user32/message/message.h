@@ -17,20 +17,24 @@ LRESULT send_message(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, bool ansi);
 LRESULT send_to_thread(DWORD thread, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, bool ansi);
 
 /* Has another thread run call(context) as it handles a message sent to
-   it, and waits for it (handling what is sent to the caller meanwhile);
-   false when that thread has no queue or ends first.  For the engines
-   that act on a window of another thread on that thread. */
-bool call_on_thread(DWORD thread, LRESULT (*call)(void *context), void *context, LRESULT &result);
-
-/* The same with any callable; the thread a window belongs to when that
-   is another thread than the caller's, else 0 (the caller's, the
-   desktop's, or no window). */
-template <class F>
-bool run_on_thread(DWORD thread, F &f, LRESULT &result)
-{
-    return call_on_thread(thread, [](void *context) -> LRESULT { return (*(F *)context)(); }, &f, result);
-}
+   it, and waits for the result (handling what is sent to the caller
+   meanwhile); 0 with ERROR_INVALID_WINDOW_HANDLE when that thread has no
+   queue or ends first. */
+LRESULT call_on_thread(DWORD thread, LRESULT (*call)(void *context), void *context);
+/* The thread a window belongs to when that is another thread than the
+   caller's, else 0 (the caller's, the desktop's, or no window). */
 DWORD other_thread_of(HWND hwnd);
+
+/* Runs f, which returns an LRESULT, for a window: on the window's thread
+   when that is another thread, as by call_on_thread, else at once.  For
+   the engines that act on a window of another thread on that thread. */
+template <class F>
+LRESULT run_on_window_thread(HWND hwnd, F f)
+{
+    if (DWORD thread = other_thread_of(hwnd))
+        return call_on_thread(thread, [](void *context) -> LRESULT { return (*(F *)context)(); }, &f);
+    return f();
+}
 
 /* Gives the calling thread its queue if it has none yet, lock held: a
    thread that makes a window can be sent and posted messages from then

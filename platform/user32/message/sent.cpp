@@ -111,12 +111,14 @@ LRESULT wm::send_to_thread(DWORD thread, HWND hwnd, UINT msg, WPARAM wp, LPARAM 
     return m.result;
 }
 
-bool wm::call_on_thread(DWORD thread, LRESULT (*call)(void *context), void *context, LRESULT &result)
+LRESULT wm::call_on_thread(DWORD thread, LRESULT (*call)(void *context), void *context)
 {
     SentMessage m = {nullptr, 0, 0, 0, false, call, context, nullptr, 0, false, false};
-    bool done = deliver(m, thread);
-    result = m.result;
-    return done;
+    if (!deliver(m, thread)) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return 0;
+    }
+    return m.result;
 }
 
 DWORD wm::other_thread_of(HWND hwnd)

@@ -237,16 +237,8 @@ namespace {
    message sent to it, while the caller waits. */
 BOOL set_pos(HWND hwnd, HWND after, int x, int y, int cx, int cy, UINT flags)
 {
-    DWORD thread = wm::other_thread_of(hwnd);
-    if (!thread)
-        return wm::set_window_pos(hwnd, after, x, y, cx, cy, flags);
-    auto call = [=] { return (LRESULT)wm::set_window_pos(hwnd, after, x, y, cx, cy, flags); };
-    LRESULT done;
-    if (!wm::run_on_thread(thread, call, done)) {
-        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-        return FALSE;
-    }
-    return done != 0;
+    auto position = [=] { return (LRESULT)wm::set_window_pos(hwnd, after, x, y, cx, cy, flags); };
+    return wm::run_on_window_thread(hwnd, position) != 0;
 }
 
 } // namespace

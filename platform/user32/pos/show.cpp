@@ -111,14 +111,5 @@ void wm::show_new_window(HWND hwnd)
    sent to it, while the caller waits. */
 BOOL WINAPI ShowWindow(HWND hwnd, int cmd)
 {
-    DWORD thread = wm::other_thread_of(hwnd);
-    if (!thread)
-        return wm::show_window(hwnd, cmd);
-    auto call = [=] { return (LRESULT)wm::show_window(hwnd, cmd); };
-    LRESULT was_visible;
-    if (!wm::run_on_thread(thread, call, was_visible)) {
-        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-        return FALSE;
-    }
-    return was_visible != 0;
+    return wm::run_on_window_thread(hwnd, [=] { return (LRESULT)wm::show_window(hwnd, cmd); }) != 0;
 }

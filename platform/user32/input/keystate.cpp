@@ -36,13 +36,6 @@ bool right_side(const Sides &s, WORD scan, DWORD flags)
     return s.generic == VK_SHIFT ? (scan & 0xff) == 0x36 : (flags & KEYEVENTF_EXTENDEDKEY) != 0;
 }
 
-void set_key(BYTE key, bool down)
-{
-    if (down && !(keys[key] & 0x80))
-        keys[key] ^= 1;
-    keys[key] = down ? keys[key] | 0x80 : keys[key] & ~0x80;
-}
-
 /* A key of two sides changes its side, and the generic key is down while
    either side is. */
 void change_key(WORD key, WORD scan, DWORD flags, bool down)
@@ -51,11 +44,11 @@ void change_key(WORD key, WORD scan, DWORD flags, bool down)
         if (key != s.generic && key != s.left && key != s.right)
             continue;
         BYTE side = key == s.generic ? (right_side(s, scan, flags) ? s.right : s.left) : (BYTE)key;
-        set_key(side, down);
-        set_key(s.generic, (keys[s.left] | keys[s.right]) & 0x80);
+        wm::change_key_state(keys[side], down);
+        wm::change_key_state(keys[s.generic], (keys[s.left] | keys[s.right]) & 0x80);
         return;
     }
-    set_key((BYTE)key, down);
+    wm::change_key_state(keys[(BYTE)key], down);
 }
 
 } // namespace

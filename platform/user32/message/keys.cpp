@@ -15,13 +15,11 @@ void wm::note_key_message(const MSG &m)
     switch (m.message) {
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
-        if (!(key & 0x80))
-            key ^= 1;
-        key |= 0x80;
+        change_key_state(key, true);
         break;
     case WM_KEYUP:
     case WM_SYSKEYUP:
-        key &= ~0x80;
+        change_key_state(key, false);
         break;
     }
 }

@@ -51,6 +51,15 @@ DWORD post_message(const MSG &m, bool first = false);
    toggled), as the key messages it has retrieved leave it. */
 const BYTE *thread_key_state();
 
+/* A key of a key state goes down or up: bit 7 is set while it is down,
+   bit 0 turns over at each press. */
+inline void change_key_state(BYTE &key, bool down)
+{
+    if (down && !(key & 0x80))
+        key ^= 1;
+    key = down ? key | 0x80 : key & ~0x80;
+}
+
 /* Calls a procedure of the given width with a message whose text is in the
    caller's width: the one place where messages cross between A and W. */
 LRESULT call_procedure(WNDPROC proc, bool proc_ansi, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, bool ansi);

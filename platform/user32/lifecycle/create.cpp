@@ -21,6 +21,7 @@
 
 #include "class/class.h"
 #include "hook/hook.h"
+#include "message/convert.h"
 #include "message/message.h"
 #include "object/object.h"
 #include "pos/pos.h"
@@ -266,10 +267,8 @@ HWND WINAPI CreateWindowExA(DWORD ex_style, LPCSTR cls, LPCSTR name, DWORD style
                             HWND parent, HMENU menu, HINSTANCE instance, LPVOID param)
 {
     CREATESTRUCTA acs = {param, instance, menu, parent, cy, cx, y, x, (LONG)style, name, cls, ex_style};
-    base::wstring wide_cls = IS_INTRESOURCE(cls) ? base::wstring() : base::ansi_to_wide(cls);
-    base::wstring wide_name = IS_INTRESOURCE(name) ? base::wstring() : base::ansi_to_wide(name);
+    wm::ConvertedText wide_name(name, true), wide_cls(cls, true);
     CREATESTRUCTW cs = {param, instance, menu, parent, cy, cx, y, x, (LONG)style,
-                        IS_INTRESOURCE(name) ? (LPCWSTR)name : wide_name.c_str(),
-                        IS_INTRESOURCE(cls) ? (LPCWSTR)cls : wide_cls.c_str(), ex_style};
+                        (LPCWSTR)wide_name.pointer, (LPCWSTR)wide_cls.pointer, ex_style};
     return create_window(cs, &acs);
 }

@@ -19,28 +19,31 @@
 
 namespace {
 
-/* The text comes back in the procedure's width and goes out in the
-   caller's, cut to the caller's buffer with its terminator. */
+/* The text comes back in the procedure's width (Theirs) and goes out in
+   the caller's, cut to the caller's buffer with its terminator.  What is
+   read of the procedure's answer stays inside the buffer it was given,
+   whatever count it returns. */
+template <class Theirs, class Ours>
+LRESULT get_text_across(WNDPROC proc, HWND hwnd, WPARAM size, Ours *buf)
+{
+    std::vector<Theirs> theirs(size + 1, 0);
+    LRESULT n = proc(hwnd, WM_GETTEXT, size, (LPARAM)theirs.data());
+    size_t got = base::text_length(theirs.data(), n < 0 ? 0 : (WPARAM)n < size ? (int)n : (int)size);
+    base::wstring wide = base::to_wide(std::basic_string_view<Theirs>(theirs.data(), got));
+    std::basic_string<Ours> text = base::from_wide<Ours>(wide);
+    size_t len = text.size() < size ? text.size() : size - 1;
+    text.copy(buf, len);
+    buf[len] = 0;
+    return len;
+}
+
 LRESULT call_get_text(WNDPROC proc, HWND hwnd, WPARAM size, LPARAM buf, bool ansi)
 {
     if (!buf || size == 0)
         return proc(hwnd, WM_GETTEXT, size, buf);
-    if (ansi) {
-        std::vector<WCHAR> wide(size + 1, 0);
-        LRESULT n = proc(hwnd, WM_GETTEXT, size, (LPARAM)wide.data());
-        std::string text = base::wide_to_ansi(base::wstring_view(wide.data(), n > 0 ? n : 0));
-        size_t len = text.size() < size ? text.size() : size - 1;
-        memcpy((char *)buf, text.data(), len);
-        ((char *)buf)[len] = 0;
-        return len;
-    }
-    std::vector<char> narrow(size + 1, 0);
-    LRESULT n = proc(hwnd, WM_GETTEXT, size, (LPARAM)narrow.data());
-    base::wstring text = base::ansi_to_wide(std::string_view(narrow.data(), n > 0 ? n : 0));
-    size_t len = text.size() < size ? text.size() : size - 1;
-    memcpy((WCHAR *)buf, text.data(), len * sizeof(WCHAR));
-    ((WCHAR *)buf)[len] = 0;
-    return len;
+    if (ansi)
+        return get_text_across<WCHAR>(proc, hwnd, size, (char *)buf);
+    return get_text_across<char>(proc, hwnd, size, (WCHAR *)buf);
 }
 
 /* A list box's item texts, for a caller of the other width: the list box

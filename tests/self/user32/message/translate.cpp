@@ -63,6 +63,33 @@ static void test_create_struct(void)
     DestroyWindow(w);
 }
 
+/* A procedure that answers WM_GETTEXT with a count far beyond the
+   buffer it was given. */
+static LRESULT CALLBACK overstating_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
+{
+    if (msg == WM_GETTEXT && wp >= 3) {
+        lstrcpyW((LPWSTR)lp, u"ab");
+        return 0x10000000;
+    }
+    return DefWindowProcW(hwnd, msg, wp, lp);
+}
+
+/* An ANSI caller of that wide procedure gets what the procedure wrote,
+   cut to its own buffer; nothing past the procedure's buffer is read. */
+static void test_overstated_count(void)
+{
+    WNDCLASSW wc = {};
+    wc.lpfnWndProc = overstating_proc;
+    wc.lpszClassName = u"SelfOverstating";
+    RegisterClassW(&wc);
+    HWND hwnd = CreateWindowExW(0, u"SelfOverstating", NULL, WS_POPUP, 0, 0, 1, 1, NULL, NULL, NULL, NULL);
+    char text[8];
+    memset(text, 'x', sizeof text);
+    LRESULT n = SendMessageA(hwnd, WM_GETTEXT, sizeof text, (LPARAM)text);
+    ok(n == 2 && !strcmp(text, "ab"), "overstated WM_GETTEXT: %ld '%.8s'\n", (long)n, text);
+    DestroyWindow(hwnd);
+}
+
 void entry_translate(void)
 {
     WNDCLASSA ca = {};
@@ -73,4 +100,5 @@ void entry_translate(void)
     cw.lpszClassName = u"SelfWide";
     ok(RegisterClassA(&ca) && RegisterClassW(&cw), "classes\n");
     test_create_struct();
+    test_overstated_count();
 }

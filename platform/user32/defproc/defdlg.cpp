@@ -23,13 +23,20 @@ LRESULT def_id(HWND hwnd, bool set, WPARAM id)
     return w->dialog.def_id ? MAKELONG(w->dialog.def_id, DC_HASDEFID) : 0;
 }
 
-/* The control to give the focus to (lock held): the one that had it when
-   the dialog was last deactivated, else the first visible enabled tab
-   stop, else the first control; NULL when the dialog has none. */
-HWND focus_control(wm::Window *dialog)
+/* The control that had the focus when the dialog was last deactivated,
+   while it is still one of the dialog's (lock held). */
+HWND saved_focus(const wm::Window *dialog)
 {
     HWND saved = wm::live(dialog->dialog.saved_focus);
-    if (saved && saved != dialog->handle && wm::is_inside(saved, dialog->handle))
+    return saved && saved != dialog->handle && wm::is_inside(saved, dialog->handle) ? saved : nullptr;
+}
+
+/* The control to give the focus to (lock held): the saved one, else the
+   first visible enabled tab stop, else the first control; NULL when the
+   dialog has none. */
+HWND focus_control(wm::Window *dialog)
+{
+    if (HWND saved = saved_focus(dialog))
         return saved;
     for (HWND h : dialog->children) {
         wm::Window *c = wm::find_window(h);
@@ -55,9 +62,7 @@ LRESULT activated(HWND hwnd, WPARAM wp)
                 w->dialog.saved_focus = focus;
             return 0;
         }
-        HWND saved = wm::live(w->dialog.saved_focus);
-        if (saved && saved != hwnd && wm::is_inside(saved, hwnd))
-            restore = saved;
+        restore = saved_focus(w);
     }
     if (restore)
         SetFocus(restore);

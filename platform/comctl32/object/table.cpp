@@ -16,7 +16,9 @@ struct Entry {
 };
 
 std::mutex table_lock;
-std::unordered_map<uintptr_t, Entry> table;
+/* Never destroyed: another thread may still end, or call in, while the
+   process exits and runs the destructors. */
+std::unordered_map<uintptr_t, Entry> &table = *new std::unordered_map<uintptr_t, Entry>;
 uintptr_t last_value = 1;
 
 constexpr uintptr_t last_possible = UINTPTR_MAX - 3;

@@ -10,7 +10,9 @@
 namespace {
 
 std::mutex state_lock;
-std::map<HWND, std::unique_ptr<tab::Control>> controls;
+/* Never destroyed: another thread may still end, or call in, while the
+   process exits and runs the destructors. */
+std::map<HWND, std::unique_ptr<tab::Control>> &controls = *new std::map<HWND, std::unique_ptr<tab::Control>>;
 
 } // namespace
 

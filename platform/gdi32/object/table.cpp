@@ -24,7 +24,9 @@ struct Slot {
 };
 
 std::mutex table_lock;
-std::vector<Slot> slots(1); /* slot 0 is never used */
+/* Never destroyed: another thread may still end, or call in, while the
+   process exits and runs the destructors. */
+std::vector<Slot> &slots = *new std::vector<Slot>(1); /* slot 0 is never used */
 
 HGDIOBJ encode(unsigned slot, unsigned generation)
 {

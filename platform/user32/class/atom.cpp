@@ -12,7 +12,9 @@ namespace {
 constexpr ATOM first_atom = 0xc000;
 constexpr size_t max_name = 255;
 
-std::vector<base::wstring> names; /* atom first_atom + i */
+/* Never destroyed: another thread may still end, or call in, while the
+   process exits and runs the destructors. */
+std::vector<base::wstring> &names = *new std::vector<base::wstring>; /* atom first_atom + i */
 
 /* The integer a "#digits" name spells, 0 when it is not one. */
 ATOM integer_name(base::wstring_view name)

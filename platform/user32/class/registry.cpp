@@ -9,7 +9,9 @@
 
 namespace {
 
-std::vector<std::unique_ptr<wm::Class>> classes;
+/* Never destroyed: another thread may still end, or call in, while the
+   process exits and runs the destructors. */
+std::vector<std::unique_ptr<wm::Class>> &classes = *new std::vector<std::unique_ptr<wm::Class>>;
 
 wm::Class *find_scope(ATOM atom, wm::Scope scope)
 {

@@ -10,7 +10,9 @@
 #include <unordered_map>
 
 namespace {
-std::unordered_map<DWORD, wm::InputState> states;
+/* Never destroyed: another thread may still end, or call in, while the
+   process exits and runs the destructors. */
+std::unordered_map<DWORD, wm::InputState> &states = *new std::unordered_map<DWORD, wm::InputState>;
 DWORD foreground;
 }
 

@@ -24,7 +24,9 @@ struct Hook {
     int busy;     /* calls in progress */
 };
 
-std::vector<Hook *> hooks; /* the newest first */
+/* The newest first; never destroyed, since another thread may still call
+   in while the process exits. */
+std::vector<Hook *> &hooks = *new std::vector<Hook *>;
 
 /* The hooks being called on this thread, the innermost last: the one that
    CallNextHookEx continues from. */

@@ -15,7 +15,10 @@
 
 namespace {
 
-std::unordered_map<DWORD, std::shared_ptr<wm::Queue>> queues;
+/* Never destroyed: another thread may still end, or call in, while the
+   process exits and runs the destructors. */
+using Queues = std::unordered_map<DWORD, std::shared_ptr<wm::Queue>>;
+Queues &queues = *new Queues;
 
 /* Ends the calling thread's queue, when the layer tells of the thread's
    end or, for a thread the layer did not start, as its storage goes. */

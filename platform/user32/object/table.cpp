@@ -22,8 +22,10 @@ struct Slot {
     unsigned generation;
 };
 
-std::vector<Slot> slots(1); /* slot 0 is never used */
-std::deque<unsigned> free_slots; /* oldest first, so a value lives long */
+/* Never destroyed: another thread may still end, or call in, while the
+   process exits and runs the destructors. */
+std::vector<Slot> &slots = *new std::vector<Slot>(1); /* slot 0 is never used */
+std::deque<unsigned> &free_slots = *new std::deque<unsigned>; /* oldest first, so a value lives long */
 
 HANDLE encode(unsigned slot, unsigned generation)
 {

@@ -27,8 +27,9 @@ const WORD icon_ids[] = {32512, 32513, 32514, 32515, 32516, 32517};
 const WORD cursor_ids[] = {32512, 32513, 32514, 32515, 32516, 32640, 32641, 32642,
                            32643, 32644, 32645, 32646, 32648, 32649, 32650, 32651};
 
-/* (cursor << 16 | id, width << 16 | height) -> handle */
-std::map<std::pair<DWORD, DWORD>, HICON> shared;
+/* (cursor << 16 | id, width << 16 | height) -> handle; never destroyed,
+   since another thread may still call in while the process exits. */
+std::map<std::pair<DWORD, DWORD>, HICON> &shared = *new std::map<std::pair<DWORD, DWORD>, HICON>;
 
 constexpr SIZE standard = {wm::system_image_size, wm::system_image_size};
 

@@ -72,7 +72,9 @@ struct Slot {
 std::mutex guard;
 Slot slots[(size_t)wm::Setting::count];
 bool wallpaper_loaded;
-base::wstring wallpaper_path;
+/* Never destroyed: another thread may still end, or call in, while the
+   process exits and runs the destructors. */
+base::wstring &wallpaper_path = *new base::wstring;
 
 int kept(const Entry &e, int value)
 {

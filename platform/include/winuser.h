@@ -3,6 +3,7 @@
 #define VORQ_WINUSER_H
 
 #include <windef.h>
+#include <winbase.h> /* MAKEINTRESOURCE, of which the resource numbers below are made */
 #include <wingdi.h>
 
 VORQ_BEGIN_DECLS

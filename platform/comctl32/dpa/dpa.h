@@ -2,7 +2,6 @@
    to) and the step its storage grows by. */
 #pragma once
 
-#include <windows.h>
 #include <commctrl.h>
 
 #include <vector>

@@ -2,7 +2,6 @@
    asks this table (kernel32 looks the symbol up in the library).  The
    pointer-array functions have their platform numbers; they are exported
    by name as well. */
-#include <windows.h>
 #include <commctrl.h>
 
 namespace {

@@ -2,7 +2,6 @@
    images, how many they hold, and the numbers they were made with.  A
    null or dead handle makes every function fail instead of being
    followed. */
-#include <windows.h>
 #include <commctrl.h>
 
 #include "object/object.h"

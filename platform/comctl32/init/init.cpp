@@ -1,8 +1,8 @@
 /* InitCommonControls(Ex): registers the classes of the controls this
    library has (the tab control) as global classes of comctl32, once for
    as long as they stay registered.  The caller's last error is kept. */
-#include <windows.h>
 #include <commctrl.h>
+#include <winbase.h>
 
 #include "tab/tab.h"
 

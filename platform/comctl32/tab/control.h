@@ -4,7 +4,6 @@
    stale. */
 #pragma once
 
-#include <windows.h>
 #include <commctrl.h>
 
 #include "base/text.h"

@@ -7,7 +7,9 @@
 
 #include "window/window.h"
 
-#include <windows.h>
+#include <winbase.h>
+#include <winerror.h>
+#include <winuser.h>
 
 namespace {
 

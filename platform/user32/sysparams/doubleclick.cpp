@@ -3,7 +3,7 @@
    A time of 0 stands for the default, 500 ms. */
 #include "sysparams/sysparams.h"
 
-#include <windows.h>
+#include <winuser.h>
 
 UINT WINAPI GetDoubleClickTime(void)
 {

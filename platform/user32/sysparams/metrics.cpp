@@ -8,7 +8,7 @@
 #include "resource/resource.h"
 #include "window/window.h"
 
-#include <windows.h>
+#include <winuser.h>
 
 namespace {
 

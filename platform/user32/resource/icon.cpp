@@ -1,7 +1,6 @@
 /* LoadIcon, LoadCursor and LoadImage of icons and cursors: the system's
-   are shared objects, one for each size, the same handle on every call;
-   a module's own come from its RT_GROUP_ICON and RT_GROUP_CURSOR
-   resources. */
+   are shared objects, one for each size, the same handle on every call.
+   A module's own are never loaded: the layer reads no image resources. */
 #include "resource/resource.h"
 
 #include "object/object.h"
@@ -21,7 +20,6 @@ struct Icon {
     bool cursor;
     SIZE size;
 };
-
 
 const WORD icon_ids[] = {32512, 32513, 32514, 32515, 32516, 32517};
 const WORD cursor_ids[] = {32512, 32513, 32514, 32515, 32516, 32640, 32641, 32642,
@@ -47,12 +45,12 @@ bool is_system_id(WORD id, bool cursor)
     return false;
 }
 
-/* A module's icon or cursor: only what its resources hold, and the layer
-   reads no image resources, so a module that has none fails as the
-   platform does. */
+/* A module's icon or cursor fails: as for a module without one when it
+   has none, with ERROR_RESOURCE_TYPE_NOT_FOUND when it has one, whose
+   image the layer cannot read. */
 HICON load_from_module(HINSTANCE module, LPCWSTR name, bool cursor)
 {
-    HRSRC found = FindResourceW(module, name, cursor ? MAKEINTRESOURCEW(12) : MAKEINTRESOURCEW(14));
+    HRSRC found = FindResourceW(module, name, (LPCWSTR)(cursor ? RT_GROUP_CURSOR : RT_GROUP_ICON));
     if (found)
         SetLastError(ERROR_RESOURCE_TYPE_NOT_FOUND);
     return nullptr;

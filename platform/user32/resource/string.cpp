@@ -13,7 +13,7 @@ namespace {
    malformed. */
 bool find_string(HINSTANCE module, UINT id, const WCHAR *&text, size_t &len)
 {
-    HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(id / 16 + 1), MAKEINTRESOURCEW(6) /* RT_STRING */);
+    HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(id / 16 + 1), (LPCWSTR)RT_STRING);
     if (!found)
         return false;
     const WORD *p = (const WORD *)LockResource(LoadResource(module, found));

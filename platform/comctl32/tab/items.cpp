@@ -19,10 +19,13 @@ template <typename ITEM> tab::Item item_of(const ITEM &in)
     return out;
 }
 
-LRESULT insert(tab::Control &c, int index, tab::Item item)
+template <typename ITEM> LRESULT insert(tab::Control &c, int index, const ITEM *in)
 {
-    if (index < 0)
+    if (!in || index < 0)
         return -1;
+    tab::Item item = item_of(*in);
+    if ((in->mask & TCIF_TEXT) && in->pszText && !is_text_callback(in->pszText))
+        item.text = base::to_wide(in->pszText);
     size_t at = (size_t)index < c.items.size() ? (size_t)index : c.items.size();
     try {
         c.items.insert(c.items.begin() + at, std::move(item));
@@ -34,22 +37,5 @@ LRESULT insert(tab::Control &c, int index, tab::Item item)
 
 } // namespace
 
-LRESULT tab::insert_item(Control &c, int index, const TCITEMA *in)
-{
-    if (!in)
-        return -1;
-    Item item = item_of(*in);
-    if ((in->mask & TCIF_TEXT) && in->pszText && !is_text_callback(in->pszText))
-        item.text = base::ansi_to_wide(in->pszText);
-    return insert(c, index, std::move(item));
-}
-
-LRESULT tab::insert_item(Control &c, int index, const TCITEMW *in)
-{
-    if (!in)
-        return -1;
-    Item item = item_of(*in);
-    if ((in->mask & TCIF_TEXT) && in->pszText && !is_text_callback(in->pszText))
-        item.text = in->pszText;
-    return insert(c, index, std::move(item));
-}
+LRESULT tab::insert_item(Control &c, int index, const TCITEMA *in) { return insert(c, index, in); }
+LRESULT tab::insert_item(Control &c, int index, const TCITEMW *in) { return insert(c, index, in); }

@@ -2,7 +2,9 @@
    working directory inside it and a time limit; then judges the summary
    line against the recorded check count and the expectations file.  Given
    several tests, it runs them one after another in the same machine, each
-   judged the same way, so that a later test sees what an earlier one left. */
+   judged the same way, so that a later test sees what an earlier one left.
+   A test runs the program and takes the check counts given before it, so
+   that one case may run tests of several programs. */
 #include <errno.h>
 #include <fcntl.h>
 #include <ftw.h>
@@ -24,11 +26,16 @@
 
 namespace {
 
-struct Options {
-    std::string program, name, expectations, work;
-    std::vector<std::string> tests;
+/* One test of the case and what its run must show. */
+struct Step {
+    std::string program, test;
     long min_checks = 0;
     long max_checks = -1; /* none */
+};
+
+struct Options {
+    std::string name, expectations, work;
+    std::vector<Step> steps;
     int timeout = 600;
     std::vector<std::string> args;
 };
@@ -40,14 +47,16 @@ struct Expectation {
 
 [[noreturn]] void usage()
 {
-    fprintf(stderr, "usage: run_case --program PATH --name NAME --test TEST [--test TEST...] --min-checks N "
-                    "[--max-checks N] --expectations FILE --work DIR [--timeout SEC] [-- ARGS...]\n");
+    fprintf(stderr, "usage: run_case --name NAME --expectations FILE --work DIR [--timeout SEC]\n"
+                    "                {[--program PATH] [--min-checks N] [--max-checks N] --test TEST}... [-- ARGS...]\n"
+                    "(a test runs the program and takes the counts last given before it)\n");
     exit(2);
 }
 
 Options parse(int argc, char **argv)
 {
     Options o;
+    Step next; /* the program and counts in force for the next --test */
     for (int i = 1; i < argc; i++) {
         std::string a = argv[i];
         if (a == "--") {
@@ -58,18 +67,24 @@ Options parse(int argc, char **argv)
         if (i + 1 >= argc)
             usage();
         std::string v = argv[++i];
-        if (a == "--program") o.program = v;
+        if (a == "--program") next.program = v;
         else if (a == "--name") o.name = v;
-        else if (a == "--test") o.tests.push_back(v);
+        else if (a == "--test") {
+            next.test = v;
+            o.steps.push_back(next);
+        }
         else if (a == "--expectations") o.expectations = v;
         else if (a == "--work") o.work = v;
-        else if (a == "--min-checks") o.min_checks = atol(v.c_str());
-        else if (a == "--max-checks") o.max_checks = atol(v.c_str());
+        else if (a == "--min-checks") next.min_checks = atol(v.c_str());
+        else if (a == "--max-checks") next.max_checks = atol(v.c_str());
         else if (a == "--timeout") o.timeout = atoi(v.c_str());
         else usage();
     }
-    if (o.program.empty() || o.name.empty() || o.tests.empty() || o.work.empty())
+    if (o.name.empty() || o.steps.empty() || o.work.empty())
         usage();
+    for (const Step &step : o.steps)
+        if (step.program.empty())
+            usage();
     return o;
 }
 
@@ -125,7 +140,7 @@ struct Run {
 
 /* Runs the program on one test in the machine, its output captured; the
    children it leaves behind share its process group and end with it. */
-Run run_test(const Options &o, const std::string &test, const std::string &root, const std::string &cwd)
+Run run_test(const Options &o, const Step &step, const std::string &root, const std::string &cwd)
 {
     Run run;
     int out[2];
@@ -144,12 +159,11 @@ Run run_test(const Options &o, const std::string &test, const std::string &root,
         if (chdir(cwd.c_str()) != 0)
             _exit(126);
         setenv("VORQ_MACHINE_ROOT", root.c_str(), 1);
-        std::string name = test;
-        std::vector<char *> args{(char *)o.program.c_str(), name.data()};
+        std::vector<char *> args{(char *)step.program.c_str(), (char *)step.test.c_str()};
         for (auto &a : o.args)
             args.push_back((char *)a.c_str());
         args.push_back(nullptr);
-        execv(o.program.c_str(), args.data());
+        execv(step.program.c_str(), args.data());
         _exit(127);
     }
     close(out[1]);
@@ -188,8 +202,9 @@ struct Verdict {
     std::vector<std::string> failure_lines;
 };
 
-Verdict judge(const Options &o, const std::string &test, const Run &run)
+Verdict judge(const Options &o, const Step &step, const Run &run)
 {
+    const std::string &test = step.test;
     Verdict v;
     std::regex summary("^" + std::regex_replace(test, std::regex(R"([.^$|()\[\]{}*+?\\])"), R"(\$&)") +
                        R"(: (\d+) tests executed, (\d+) marked as todo, (\d+) failures?\.$)");
@@ -218,21 +233,22 @@ Verdict judge(const Options &o, const std::string &test, const Run &run)
         v.problem = "no summary line (exit status " + std::to_string(WEXITSTATUS(status)) + ")";
     else if (WEXITSTATUS(status) != (v.failures > 255 ? 255 : v.failures))
         v.problem = "exit status " + std::to_string(WEXITSTATUS(status)) + " does not match the summary";
-    else if (v.checks < o.min_checks)
-        v.problem = "only " + std::to_string(v.checks) + " checks, at least " + std::to_string(o.min_checks) +
+    else if (v.checks < step.min_checks)
+        v.problem = "only " + std::to_string(v.checks) + " checks, at least " + std::to_string(step.min_checks) +
                     " expected";
-    else if (o.max_checks >= 0 && v.checks > o.max_checks)
-        v.problem = std::to_string(v.checks) + " checks, at most " + std::to_string(o.max_checks) + " expected";
+    else if (step.max_checks >= 0 && v.checks > step.max_checks)
+        v.problem = std::to_string(v.checks) + " checks, at most " + std::to_string(step.max_checks) + " expected";
     else if (v.failures > e.failures)
         v.problem = std::to_string(v.failures) + " failures, " + std::to_string(e.failures) + " allowed";
     return v;
 }
 
-std::string joined(const std::vector<std::string> &parts, const char *sep)
+/* The steps' test names joined by sep. */
+std::string joined(const std::vector<Step> &steps, const char *sep)
 {
     std::string s;
-    for (auto &p : parts)
-        s += (s.empty() ? "" : sep) + p;
+    for (auto &step : steps)
+        s += (s.empty() ? "" : sep) + step.test;
     return s;
 }
 
@@ -241,14 +257,14 @@ std::string joined(const std::vector<std::string> &parts, const char *sep)
 int main(int argc, char **argv)
 {
     Options o = parse(argc, argv);
-    std::string tests = joined(o.tests, "+");
+    std::string tests = joined(o.steps, "+");
     std::string file_key = o.name + "-" + tests;
 
     /* A fresh machine for the case. */
     make_dirs(o.work + "/machines");
     std::string machine = o.work + "/machines/" + file_key + "-XXXXXX";
     if (!mkdtemp(machine.data())) {
-        printf("FAIL %s %s: cannot create a machine directory: %s\n", o.name.c_str(), joined(o.tests, " ").c_str(),
+        printf("FAIL %s %s: cannot create a machine directory: %s\n", o.name.c_str(), joined(o.steps, " ").c_str(),
                strerror(errno));
         return 1;
     }
@@ -262,11 +278,11 @@ int main(int argc, char **argv)
     FILE *result = fopen((o.work + "/results/" + file_key + ".txt").c_str(), "w");
 
     bool failed = false;
-    for (const std::string &test : o.tests) {
-        Run run = run_test(o, test, root, cwd);
+    for (const Step &step : o.steps) {
+        Run run = run_test(o, step, root, cwd);
         log << run.output;
-        Verdict v = judge(o, test, run);
-        std::string label = o.name + " " + test;
+        Verdict v = judge(o, step, run);
+        std::string label = o.name + " " + step.test;
 
         /* The verdict goes to standard output and to a result file that
            the suite command lists at the end. */

@@ -15,9 +15,9 @@ function(vorq_run_case name key program tests min_checks work timeout labels arg
     list(APPEND test_args --test ${test})
   endforeach()
   add_test(NAME ${name}
-    COMMAND run_case --program $<TARGET_FILE:${program}> --name ${key} ${test_args}
-            --min-checks ${min_checks} --max-checks ${max_checks} --expectations ${VORQ_EXPECTATIONS}
-            --work ${CMAKE_BINARY_DIR}/${work} --timeout ${timeout} -- ${args})
+    COMMAND run_case --name ${key} --expectations ${VORQ_EXPECTATIONS} --work ${CMAKE_BINARY_DIR}/${work}
+            --timeout ${timeout} --program $<TARGET_FILE:${program}> --min-checks ${min_checks}
+            --max-checks ${max_checks} ${test_args} -- ${args})
   list(LENGTH tests count)
   math(EXPR limit "${timeout} * ${count} + 60")
   set_tests_properties(${name} PROPERTIES LABELS "${labels}" TIMEOUT ${limit})

@@ -3,8 +3,6 @@
    either case.  A null UUID pointer or string stands for the nil UUID. */
 #include "rpc_string.h"
 
-#include <stdio.h>
-
 namespace {
 
 constexpr size_t uuid_length = 36;
@@ -45,7 +43,9 @@ UUID from_bytes(const unsigned char b[16])
     return u;
 }
 
-void format(const UUID &u, char text[uuid_length + 1])
+/* Into room for uuid_length characters and the terminator, of either
+   width. */
+template <class C> void format(const UUID &u, C *text)
 {
     static const char digits[] = "0123456789abcdef";
     unsigned char b[16];
@@ -91,33 +91,27 @@ template <class C> RPC_STATUS parse(const C *s, UUID *out)
     return RPC_S_OK;
 }
 
-} // namespace
-
-RPC_STATUS RPC_ENTRY UuidToStringA(const UUID *uuid, RPC_CSTR *string)
+/* A new RPC string (null when the memory is not there) gets the string
+   form of the UUID. */
+template <class C> RPC_STATUS put_string(const UUID *uuid, C *s, C **string)
 {
-    if (!string)
-        return RPC_S_INVALID_ARG;
-    RPC_CSTR s = rpc::new_string_a(uuid_length);
     if (!s)
         return RPC_S_OUT_OF_MEMORY;
-    format(uuid ? *uuid : nil_uuid, (char *)s);
+    format(uuid ? *uuid : nil_uuid, s);
     *string = s;
     return RPC_S_OK;
 }
 
+} // namespace
+
+RPC_STATUS RPC_ENTRY UuidToStringA(const UUID *uuid, RPC_CSTR *string)
+{
+    return string ? put_string(uuid, rpc::new_string_a(uuid_length), string) : RPC_S_INVALID_ARG;
+}
+
 RPC_STATUS RPC_ENTRY UuidToStringW(const UUID *uuid, RPC_WSTR *string)
 {
-    if (!string)
-        return RPC_S_INVALID_ARG;
-    RPC_WSTR s = rpc::new_string_w(uuid_length);
-    if (!s)
-        return RPC_S_OUT_OF_MEMORY;
-    char text[uuid_length + 1];
-    format(uuid ? *uuid : nil_uuid, text);
-    for (size_t i = 0; i <= uuid_length; i++)
-        s[i] = (unsigned char)text[i];
-    *string = s;
-    return RPC_S_OK;
+    return string ? put_string(uuid, rpc::new_string_w(uuid_length), string) : RPC_S_INVALID_ARG;
 }
 
 RPC_STATUS RPC_ENTRY UuidFromStringA(RPC_CSTR string, UUID *uuid) { return parse(string, uuid); }

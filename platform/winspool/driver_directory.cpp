@@ -18,10 +18,10 @@ const char16_t environment[] = u"Windows NT x86";
 std::u16string driver_directory()
 {
     static const std::u16string dir = [] {
+        DWORD error = GetLastError();
         WCHAR system[MAX_PATH];
         UINT n = GetSystemDirectoryW(system, MAX_PATH);
         std::u16string d(system, n < MAX_PATH ? n : 0);
-        DWORD error = GetLastError();
         for (const char16_t *part : {u"\\spool", u"\\drivers", u"\\w32x86"}) {
             d += part;
             CreateDirectoryW((LPCWSTR)d.c_str(), NULL);

@@ -1,3 +1,4 @@
+/* Print-server names: a server is named by "\\" and the computer name, never bare. */
 #include "server.h"
 
 #include "base/case.h"

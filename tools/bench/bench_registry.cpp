@@ -18,28 +18,16 @@
 
 #include <algorithm>
 #include <string>
-#include <vector>
 
+#include "bench.h"
 #include "harness.h"
+
+using bench::now;
 
 static const int calls = 2000;
 static const char key_path[] = "Software\\VorqBench";
 static const char value_name[] = "Value";
 static const char value_text[] = "a value of some thirty characters";
-
-static double now(void)
-{
-    LARGE_INTEGER t, f;
-    QueryPerformanceCounter(&t);
-    QueryPerformanceFrequency(&f);
-    return (double)t.QuadPart / (double)f.QuadPart;
-}
-
-static double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 /* The floor: a connection of its own to the store's file, as the store
    opens it, and the row of the benchmark's value as the store keeps it
@@ -134,9 +122,7 @@ static double time_select(floor_connection &f)
 
 static void bench_registry(void)
 {
-    char **argv;
-    int argc = harness_get_args(&argv);
-    int rounds = argc > 2 ? std::max(1, atoi(argv[2])) : 20;
+    int rounds = bench::argument(20, 1, 10000);
 
     HKEY key;
     if (RegCreateKeyExA(HKEY_CURRENT_USER, key_path, 0, NULL, 0, KEY_ALL_ACCESS, NULL, &key, NULL) ||
@@ -149,24 +135,15 @@ static void bench_registry(void)
         printf("registry: cannot open the store's file beside the registry\n");
         return;
     }
-    std::vector<double> set, upsert, query, select;
+    bench::Series set{[&] { return time_set(key); }}, upsert{[&] { return time_upsert(f); }},
+        query{[&] { return time_query(key); }}, select{[&] { return time_select(f); }};
     for (int r = 0; r < rounds; r++) {
-        if (r % 2 == 0) {
-            set.push_back(time_set(key));
-            upsert.push_back(time_upsert(f));
-            query.push_back(time_query(key));
-            select.push_back(time_select(f));
-        } else {
-            select.push_back(time_select(f));
-            query.push_back(time_query(key));
-            upsert.push_back(time_upsert(f));
-            set.push_back(time_set(key));
-        }
-        printf("round %2d: set %6.0f ns, upsert %6.0f ns, query %6.0f ns, select %6.0f ns\n", r, set.back(),
-               upsert.back(), query.back(), select.back());
+        bench::abba_round(r, {&set, &upsert, &query, &select});
+        printf("round %2d: set %6.0f ns, upsert %6.0f ns, query %6.0f ns, select %6.0f ns\n", r, set.times.back(),
+               upsert.times.back(), query.times.back(), select.times.back());
     }
-    printf("registry: set/upsert %.2f query/select %.2f\n", median(set) / median(upsert),
-           median(query) / median(select));
+    printf("registry: set/upsert %.2f query/select %.2f\n", bench::median(set.times) / bench::median(upsert.times),
+           bench::median(query.times) / bench::median(select.times));
     sqlite3_finalize(f.upsert);
     sqlite3_finalize(f.select);
     sqlite3_close(f.db);

@@ -12,34 +12,20 @@
    "send: same-thread/direct <ratio> cross-thread/ping-pong <ratio>" over
    the medians of the rounds. */
 #include <stdio.h>
-#include <stdlib.h>
 #include <windows.h>
 
-#include <algorithm>
 #include <condition_variable>
 #include <mutex>
-#include <vector>
 
+#include "bench.h"
 #include "harness.h"
+
+using bench::now;
 
 static const int direct_calls = 2000000;
 static const int trips = 20000;
 static const UINT msg_work = WM_APP + 1;     /* what each call asks of the procedure */
 static const UINT msg_serve = WM_APP + 2;    /* posted: the worker serves a ping-pong */
-
-static double now(void)
-{
-    LARGE_INTEGER t, f;
-    QueryPerformanceCounter(&t);
-    QueryPerformanceFrequency(&f);
-    return (double)t.QuadPart / (double)f.QuadPart;
-}
-
-static double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 /* The ping-pong: one side sets the ball, the other sends it back. */
 static std::mutex ball_lock;
@@ -131,9 +117,7 @@ static double time_ping_pong(void)
 
 static void bench_send(void)
 {
-    char **argv;
-    int argc = harness_get_args(&argv);
-    int rounds = argc > 2 ? std::max(1, atoi(argv[2])) : 20;
+    int rounds = bench::argument(20, 1, 10000);
 
     WNDCLASSA wc = {};
     wc.lpfnWndProc = bench_proc;
@@ -149,24 +133,16 @@ static void bench_send(void)
         return;
     }
 
-    std::vector<double> direct, same, cross, pong;
+    bench::Series direct{[&] { return time_direct(own); }}, same{[&] { return time_same_thread(own); }},
+        cross{time_cross_thread}, pong{time_ping_pong};
     for (int r = 0; r < rounds; r++) {
-        if (r % 2 == 0) {
-            direct.push_back(time_direct(own));
-            same.push_back(time_same_thread(own));
-            cross.push_back(time_cross_thread());
-            pong.push_back(time_ping_pong());
-        } else {
-            pong.push_back(time_ping_pong());
-            cross.push_back(time_cross_thread());
-            same.push_back(time_same_thread(own));
-            direct.push_back(time_direct(own));
-        }
+        bench::abba_round(r, {&direct, &same, &cross, &pong});
         printf("round %2d: direct %6.1f ns, same-thread %6.1f ns, cross-thread %7.0f ns, ping-pong %7.0f ns\n", r,
-               direct.back(), same.back(), cross.back(), pong.back());
+               direct.times.back(), same.times.back(), cross.times.back(), pong.times.back());
     }
-    printf("send: same-thread/direct %.2f cross-thread/ping-pong %.2f\n", median(same) / median(direct),
-           median(cross) / median(pong));
+    printf("send: same-thread/direct %.2f cross-thread/ping-pong %.2f\n",
+           bench::median(same.times) / bench::median(direct.times),
+           bench::median(cross.times) / bench::median(pong.times));
     PostMessageA(worker_window, WM_CLOSE, 0, 0);
     WaitForSingleObject(thread, INFINITE);
     DestroyWindow(own);

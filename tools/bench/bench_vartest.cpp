@@ -16,33 +16,21 @@
    machine's speed reaches all three alike; it prints ns per iteration of
    each round and, as its last line, "floor: c/a <ratio> c/b <ratio>" over
    the medians of the rounds (default 20 million iterations each). */
-#include <algorithm>
 #include <stdio.h>
-#include <stdlib.h>
 #include <string.h>
 #include <windows.h>
 #include <ole2.h>
 
+#include <vector>
+
+#include "bench.h"
 #include "harness.h"
+
+using bench::argument;
+using bench::now;
 
 static const VARTYPE flag_combos[16] = {0x0000, 0x1000, 0x2000, 0x4000, 0x8000, 0x3000, 0x5000, 0x9000,
                                         0x7000, 0xB000, 0xD000, 0xF000, 0x6000, 0xA000, 0xE000, 0xC000};
-
-static double now(void)
-{
-    LARGE_INTEGER t, f;
-    QueryPerformanceCounter(&t);
-    QueryPerformanceFrequency(&f);
-    return (double)t.QuadPart / (double)f.QuadPart;
-}
-
-static int argument(int fallback, int low, int high)
-{
-    char **argv;
-    int argc = harness_get_args(&argv);
-    int n = argc > 2 ? atoi(argv[2]) : fallback;
-    return n < low ? low : n > high ? high : n;
-}
 
 static void report(const char *what, double calls, double seconds)
 {
@@ -87,24 +75,18 @@ static double floor_check(long n)
     return now() - start;
 }
 
-static double median(double *v, int n)
-{
-    std::sort(v, v + n);
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
 static void bench_floor(void)
 {
     long n = argument(20, 1, 10000) * 1000000L;
-    double atomic[floor_rounds], local[floor_rounds], check[floor_rounds];
+    std::vector<double> atomic, local, check;
     for (int r = 0; r < floor_rounds; r++) {
-        atomic[r] = floor_atomic(n) / n * 1e9;
-        local[r] = floor_local(n) / n * 1e9;
-        check[r] = floor_check(n) / n * 1e9;
+        atomic.push_back(floor_atomic(n) / n * 1e9);
+        local.push_back(floor_local(n) / n * 1e9);
+        check.push_back(floor_check(n) / n * 1e9);
         printf("round %d: ns per iteration: (a) atomic %.2f (b) thread-local %.2f (c) check %.2f\n", r + 1,
                atomic[r], local[r], check[r]);
     }
-    double a = median(atomic, floor_rounds), b = median(local, floor_rounds), c = median(check, floor_rounds);
+    double a = bench::median(atomic), b = bench::median(local), c = bench::median(check);
     printf("floor: c/a %.2f c/b %.2f\n", c / a, c / b);
     /* The ratio line stays last: the summary line is not printed. */
     harness_exit(0);

@@ -20,24 +20,33 @@ bool arguments_valid(const void *name, LPDWORD count, LPDWORD reserved, LPBYTE d
     return name && count && !reserved && (!data || size);
 }
 
+/* The index-th value of the handle's key, once the handle is known good
+   and the arguments valid; its type goes out at once. */
+DWORD indexed_value(HKEY hkey, DWORD index, bool valid, std::u16string &name, store::value &v, LPDWORD type)
+{
+    store::key_id key;
+    if (DWORD e = registry::key_of(hkey, KEY_QUERY_VALUE, key))
+        return e;
+    if (!valid)
+        return ERROR_INVALID_PARAMETER;
+    if (DWORD e = store::value_at(key, index, name, v))
+        return e;
+    if (type)
+        *type = v.type;
+    return 0;
+}
+
 } // namespace
 
 LSTATUS WINAPI RegEnumValueA(HKEY hkey, DWORD index, LPSTR name, LPDWORD count, LPDWORD reserved, LPDWORD type,
                              LPBYTE data, LPDWORD size)
 {
-    store::key_id key;
-    if (DWORD e = registry::key_of(hkey, KEY_QUERY_VALUE, key))
-        return e;
-    if (!arguments_valid(name, count, reserved, data, size))
-        return ERROR_INVALID_PARAMETER;
     std::u16string wide_name;
     store::value v;
-    if (DWORD e = store::value_at(key, index, wide_name, v))
+    if (DWORD e = indexed_value(hkey, index, arguments_valid(name, count, reserved, data, size), wide_name, v, type))
         return e;
     std::string ansi_name = base::wide_to_ansi(wide_name);
     std::string bytes = registry::ansi_data(v);
-    if (type)
-        *type = v.type;
     bool name_fits = *count > ansi_name.size();
     bool data_fits = !data || *size >= bytes.size();
     if (!name_fits || !data_fits) {
@@ -53,17 +62,10 @@ LSTATUS WINAPI RegEnumValueA(HKEY hkey, DWORD index, LPSTR name, LPDWORD count, 
 LSTATUS WINAPI RegEnumValueW(HKEY hkey, DWORD index, LPWSTR name, LPDWORD count, LPDWORD reserved, LPDWORD type,
                              LPBYTE data, LPDWORD size)
 {
-    store::key_id key;
-    if (DWORD e = registry::key_of(hkey, KEY_QUERY_VALUE, key))
-        return e;
-    if (!arguments_valid(name, count, reserved, data, size))
-        return ERROR_INVALID_PARAMETER;
     std::u16string wide_name;
     store::value v;
-    if (DWORD e = store::value_at(key, index, wide_name, v))
+    if (DWORD e = indexed_value(hkey, index, arguments_valid(name, count, reserved, data, size), wide_name, v, type))
         return e;
-    if (type)
-        *type = v.type;
     if (*count <= wide_name.size()) {
         if (size)
             *size = (DWORD)v.data.size();

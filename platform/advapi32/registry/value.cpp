@@ -9,16 +9,23 @@ namespace {
 
 std::u16string_view name_of(LPCWSTR name) { return name ? std::u16string_view(name, base::wlen(name)) : u""; }
 
+/* The key a handle may set values of, when the caller's data can be read:
+   nothing of a bad buffer reaches the store. */
+DWORD key_to_set(HKEY hkey, const BYTE *data, DWORD size, store::key_id &key)
+{
+    if (DWORD e = registry::key_of(hkey, KEY_SET_VALUE, key))
+        return e;
+    return layer::caller_can_read(data, size) ? 0 : ERROR_NOACCESS;
+}
+
 } // namespace
 
 LSTATUS WINAPI RegSetValueExW(HKEY hkey, LPCWSTR name, DWORD reserved, DWORD type, const BYTE *data, DWORD size)
 {
     (void)reserved;
     store::key_id key;
-    if (DWORD e = registry::key_of(hkey, KEY_SET_VALUE, key))
+    if (DWORD e = key_to_set(hkey, data, size, key))
         return e;
-    if (!layer::caller_can_read(data, size))
-        return ERROR_NOACCESS; /* nothing of a bad buffer reaches the store */
     return store::set_value(key, name_of(name), type, data, size);
 }
 
@@ -26,10 +33,8 @@ LSTATUS WINAPI RegSetValueExA(HKEY hkey, LPCSTR name, DWORD reserved, DWORD type
 {
     (void)reserved;
     store::key_id key;
-    if (DWORD e = registry::key_of(hkey, KEY_SET_VALUE, key))
+    if (DWORD e = key_to_set(hkey, data, size, key))
         return e;
-    if (!layer::caller_can_read(data, size))
-        return ERROR_NOACCESS; /* nothing of a bad buffer reaches the store */
     base::AnsiArg wide_name(name);
     std::string bytes = registry::wide_data(type, data, size);
     return store::set_value(key, wide_name.text, type, bytes.data(), bytes.size());

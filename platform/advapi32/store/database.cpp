@@ -179,16 +179,15 @@ DWORD error_of(int rc)
     }
 }
 
-statement::statement(const session &s, const char *sql) : stmt_(nullptr), error_(0)
+statement::statement(const session &s, const char *sql) : stmt_(nullptr), prepare_rc_(SQLITE_OK)
 {
     auto it = prepared.find(sql);
     if (it != prepared.end()) {
         stmt_ = it->second;
         return;
     }
-    int rc = sqlite3_prepare_v3(s.db(), sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt_, nullptr);
-    if (rc != SQLITE_OK) {
-        error_ = error_of(rc);
+    prepare_rc_ = sqlite3_prepare_v3(s.db(), sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt_, nullptr);
+    if (prepare_rc_ != SQLITE_OK) {
         stmt_ = nullptr;
         return;
     }
@@ -209,10 +208,10 @@ void statement::bind(int i, std::u16string_view name)
                       SQLITE_STATIC);
 }
 
-void statement::bind_bytes(int i, const void *data, size_t size)
+void statement::bind(int i, blob data)
 {
-    if (size)
-        sqlite3_bind_blob64(stmt_, i, data, size, SQLITE_STATIC);
+    if (data.size)
+        sqlite3_bind_blob64(stmt_, i, data.data, data.size, SQLITE_STATIC);
     else
         sqlite3_bind_zeroblob(stmt_, i, 0);
 }

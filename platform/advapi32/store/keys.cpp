@@ -17,10 +17,7 @@ const char sql_subkey[] = "SELECT name FROM keys WHERE parent = ? ORDER BY id LI
 DWORD key_state(const session &s, key_id key, bool &is_volatile)
 {
     statement st(s, sql_state);
-    if (st.error())
-        return st.error();
-    st.bind(1, key);
-    int rc = st.step();
+    int rc = st.run(key);
     if (rc == SQLITE_DONE)
         return ERROR_KEY_DELETED;
     if (rc != SQLITE_ROW)
@@ -37,13 +34,9 @@ DWORD walk(const session &s, const std::vector<std::u16string> &parts, key_id &k
     if (DWORD e = key_state(s, key, is_volatile))
         return e;
     for (count = 0; count < parts.size(); count++) {
-        statement st(s, sql_child);
-        if (st.error())
-            return st.error();
         std::u16string folded = fold(parts[count]);
-        st.bind(1, key);
-        st.bind(2, folded);
-        int rc = st.step();
+        statement st(s, sql_child);
+        int rc = st.run(key, folded);
         if (rc == SQLITE_DONE)
             return 0;
         if (rc != SQLITE_ROW)
@@ -56,15 +49,9 @@ DWORD walk(const session &s, const std::vector<std::u16string> &parts, key_id &k
 
 DWORD insert_key(const session &s, key_id parent, const std::u16string &name, bool is_volatile, key_id &key)
 {
-    statement st(s, sql_insert);
-    if (st.error())
-        return st.error();
     std::u16string folded = fold(name);
-    st.bind(1, parent);
-    st.bind(2, name);
-    st.bind(3, folded);
-    st.bind(4, is_volatile ? 1 : 0);
-    int rc = st.step();
+    statement st(s, sql_insert);
+    int rc = st.run(parent, name, folded, is_volatile ? 1 : 0);
     if (rc != SQLITE_DONE)
         return error_of(rc);
     key = sqlite3_last_insert_rowid(s.db());
@@ -74,10 +61,7 @@ DWORD insert_key(const session &s, key_id parent, const std::u16string &name, bo
 DWORD has_subkeys(const session &s, key_id key, bool &has)
 {
     statement st(s, sql_has_child);
-    if (st.error())
-        return st.error();
-    st.bind(1, key);
-    int rc = st.step();
+    int rc = st.run(key);
     if (rc != SQLITE_ROW && rc != SQLITE_DONE)
         return error_of(rc);
     has = rc == SQLITE_ROW;
@@ -202,10 +186,7 @@ DWORD delete_key(key_id from, std::u16string_view path)
         return ERROR_ACCESS_DENIED;
     {
         statement st(s, sql_delete);
-        if (st.error())
-            return st.error();
-        st.bind(1, key);
-        int rc = st.step();
+        int rc = st.run(key);
         if (rc != SQLITE_DONE)
             return error_of(rc);
     }
@@ -218,11 +199,7 @@ DWORD subkey_name(key_id key, DWORD index, std::u16string &name)
     if (s.error())
         return s.error();
     statement st(s, sql_subkey);
-    if (st.error())
-        return st.error();
-    st.bind(1, key);
-    st.bind(2, (int64_t)index);
-    int rc = st.step();
+    int rc = st.run(key, index);
     if (rc == SQLITE_ROW) {
         name = st.name(0);
         return 0;

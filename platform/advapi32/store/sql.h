@@ -33,9 +33,16 @@ private:
 /* A registry error code for an SQLite result code. */
 DWORD error_of(int rc);
 
+/* Value data as a statement binds them: the bytes as given. */
+struct blob {
+    const void *data;
+    size_t size;
+};
+
 /* One of the connection's prepared statements, prepared on first use and
    reset when it goes out of scope.  sql must be a string with static
-   storage: it also names the statement in the connection's cache. */
+   storage: it also names the statement in the connection's cache.  What is
+   bound must outlive the statement. */
 class statement {
 public:
     statement(const session &s, const char *sql);
@@ -43,21 +50,30 @@ public:
     statement(const statement &) = delete;
     statement &operator=(const statement &) = delete;
 
-    DWORD error() const { return error_; }
-    void bind(int i, int64_t v) { sqlite3_bind_int64(stmt_, i, v); }
-    /* Names and data are bound as blobs: UTF-16 names keep every code
-       unit, even one that UTF-8 could not carry. */
-    void bind(int i, std::u16string_view name);
-    void bind_bytes(int i, const void *data, size_t size);
-    /* SQLITE_ROW, SQLITE_DONE, or an error code of SQLite. */
-    int step() { return sqlite3_step(stmt_); }
+    /* Binds the arguments to ?1, ?2, ... in order and steps once:
+       SQLITE_ROW, SQLITE_DONE, or an error code of SQLite (also the one
+       that kept the statement from being prepared). */
+    template <class... Args> int run(const Args &...args)
+    {
+        if (!stmt_)
+            return prepare_rc_;
+        int i = 0;
+        (bind(++i, args), ...);
+        return sqlite3_step(stmt_);
+    }
     int64_t integer(int column) { return sqlite3_column_int64(stmt_, column); }
     std::u16string name(int column);
     std::string bytes(int column);
 
 private:
+    void bind(int i, int64_t v) { sqlite3_bind_int64(stmt_, i, v); }
+    /* Names and data are bound as blobs: UTF-16 names keep every code
+       unit, even one that UTF-8 could not carry. */
+    void bind(int i, std::u16string_view name);
+    void bind(int i, blob data);
+
     sqlite3_stmt *stmt_;
-    DWORD error_;
+    int prepare_rc_;
 };
 
 /* BEGIN IMMEDIATE on construction: the write lock is taken at once, under

@@ -30,16 +30,9 @@ DWORD upsert_value(const session &s, key_id key, std::u16string_view name, DWORD
 {
     if (name.size() > max_value_name)
         return ERROR_INVALID_PARAMETER;
-    statement st(s, sql_set);
-    if (st.error())
-        return st.error();
     std::u16string folded = fold(name);
-    st.bind(1, key);
-    st.bind(2, name);
-    st.bind(3, folded);
-    st.bind(4, (int64_t)type);
-    st.bind_bytes(5, data, size);
-    int rc = st.step();
+    statement st(s, sql_set);
+    int rc = st.run(key, name, folded, type, blob{data, size});
     if (rc == SQLITE_DONE)
         return 0;
     /* The key's row is gone: deleted through another handle or process. */
@@ -61,13 +54,9 @@ DWORD get_value(key_id key, std::u16string_view name, value &v)
     session s;
     if (s.error())
         return s.error();
-    statement st(s, sql_get);
-    if (st.error())
-        return st.error();
     std::u16string folded = fold(name);
-    st.bind(1, key);
-    st.bind(2, folded);
-    int rc = st.step();
+    statement st(s, sql_get);
+    int rc = st.run(key, folded);
     if (rc == SQLITE_ROW) {
         v.type = (DWORD)st.integer(0);
         v.data = st.bytes(1);
@@ -82,11 +71,7 @@ DWORD value_at(key_id key, DWORD index, std::u16string &name, value &v)
     if (s.error())
         return s.error();
     statement st(s, sql_at);
-    if (st.error())
-        return st.error();
-    st.bind(1, key);
-    st.bind(2, (int64_t)index);
-    int rc = st.step();
+    int rc = st.run(key, index);
     if (rc == SQLITE_ROW) {
         name = st.name(0);
         v.type = (DWORD)st.integer(1);
@@ -101,13 +86,9 @@ DWORD delete_value(key_id key, std::u16string_view name)
     session s;
     if (s.error())
         return s.error();
-    statement st(s, sql_delete);
-    if (st.error())
-        return st.error();
     std::u16string folded = fold(name);
-    st.bind(1, key);
-    st.bind(2, folded);
-    int rc = st.step();
+    statement st(s, sql_delete);
+    int rc = st.run(key, folded);
     if (rc != SQLITE_DONE)
         return error_of(rc);
     return sqlite3_changes(s.db()) ? 0 : missing(s, key, ERROR_FILE_NOT_FOUND);

@@ -6,7 +6,7 @@
    here. */
 #include "device/device.h"
 #include "file/file.h"
-#include "memory/memory.h"
+#include "machine/machine.h"
 #include "object/object.h"
 #include "base/case.h"
 #include "base/text.h"

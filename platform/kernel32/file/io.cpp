@@ -1,5 +1,5 @@
 /* ReadFile and WriteFile, for every object that carries bytes. */
-#include "memory/memory.h"
+#include "machine/machine.h"
 #include "object/object.h"
 
 #include <windows.h>

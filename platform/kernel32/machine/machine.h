@@ -4,6 +4,7 @@
 
 #include <windef.h>
 
+#include <stddef.h>
 #include <stdint.h>
 
 #include <string>
@@ -24,6 +25,13 @@ inline constexpr uintptr_t highest_user_address = 0xffffdfff;
 /* Pages, and the granularity at which address space is handed out. */
 inline constexpr uintptr_t page_size = 0x1000;
 inline constexpr uintptr_t allocation_granularity = 0x10000;
+
+/* Whether every byte of a caller's buffer can be read, or written, without
+   a fault (probe.cpp).  A call that hands a caller's buffer to the host or
+   to another process asks first, and fails with ERROR_NOACCESS, having
+   done nothing, when the answer is no.  An empty buffer always can. */
+bool caller_can_read(const void *p, size_t len);
+bool caller_can_write(void *p, size_t len);
 
 /* The processors the process may run on, one bit each (the first 32), and
    how many the machine has. */

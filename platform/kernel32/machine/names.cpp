@@ -11,7 +11,7 @@
 
 #include "base/case.h"
 #include "base/text.h"
-#include "kernel32/layer.h"
+#include "layer.h"
 
 namespace {
 

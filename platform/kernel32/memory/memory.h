@@ -1,11 +1,8 @@
 /* What the memory functions share: the host blocks behind heaps and global
-   memory, and address space for mapped views; and what the other areas
-   ask of memory: whether a caller's buffer can be used. */
+   memory, and address space for mapped views. */
 #pragma once
 
 #include <windef.h>
-
-#include <stddef.h>
 
 namespace k32 {
 
@@ -18,12 +15,5 @@ void *block_alloc(SIZE_T size, bool zero);
    multiple of the allocation granularity; null when the host has no room
    (virtual.cpp). */
 void *reserve_granules(SIZE_T len);
-
-/* Whether every byte of a caller's buffer can be read, or written, without
-   a fault (probe.cpp).  A call that hands a caller's buffer to the host or
-   to another process asks first, and fails with ERROR_NOACCESS, having
-   done nothing, when the answer is no.  An empty buffer always can. */
-bool caller_can_read(const void *p, size_t len);
-bool caller_can_write(void *p, size_t len);
 
 } // namespace k32

@@ -41,8 +41,9 @@ bool full_path(std::u16string_view name, std::u16string &out, DWORD *error);
 
 /* Host path of a full Windows path on the machine.  Each component is found
    exactly or, failing that, without case or as an 8.3 alias; components that
-   do not exist are kept as given.  Nothing outside the machine root can be named: links are
-   not followed and ".." never passes the root.  Returns an error code. */
+   do not exist are kept as given.  Nothing outside the machine root can be
+   named: links are not followed and ".." never passes the root.  Returns an
+   error code. */
 enum class Lookup {
     existing,     /* the whole path must exist */
     parent,       /* the directory must exist, the last name may not */

@@ -4,7 +4,7 @@
    libraries' thread detach comes before a thread's handle is signalled). */
 #include "thread/thread.h"
 
-#include "kernel32/layer.h"
+#include "layer.h"
 
 #include <mutex>
 #include <vector>

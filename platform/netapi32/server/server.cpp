@@ -1,9 +1,10 @@
+/* Server names: a name bare or after exactly two backslashes, with none inside it. */
 #include "server/server.h"
+
+#include <string_view>
 
 #include "base/case.h"
 #include "kernel32/layer.h"
-
-#include <string_view>
 
 NET_API_STATUS netapi::check_server(LPCWSTR name)
 {

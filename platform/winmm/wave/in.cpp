@@ -13,9 +13,9 @@ MMRESULT WINAPI waveInGetDevCapsA(UINT_PTR device, LPWAVEINCAPSA caps, UINT size
 MMRESULT WINAPI waveInOpen(LPHWAVEIN handle, UINT device, LPCWAVEFORMATEX format, DWORD_PTR callback, DWORD_PTR,
                            DWORD flags)
 {
-    uintptr_t h;
+    uintptr_t h = 0;
     MMRESULT rc = wave::open(Side::in, handle ? &h : nullptr, device, format, callback, flags);
-    if (rc == MMSYSERR_NOERROR && handle && !(flags & WAVE_FORMAT_QUERY))
+    if (h)
         *handle = (HWAVEIN)h;
     return rc;
 }

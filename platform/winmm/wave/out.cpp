@@ -13,9 +13,9 @@ MMRESULT WINAPI waveOutGetDevCapsA(UINT_PTR device, LPWAVEOUTCAPSA caps, UINT si
 MMRESULT WINAPI waveOutOpen(LPHWAVEOUT handle, UINT device, LPCWAVEFORMATEX format, DWORD_PTR callback,
                             DWORD_PTR, DWORD flags)
 {
-    uintptr_t h;
+    uintptr_t h = 0;
     MMRESULT rc = wave::open(Side::out, handle ? &h : nullptr, device, format, callback, flags);
-    if (rc == MMSYSERR_NOERROR && handle && !(flags & WAVE_FORMAT_QUERY))
+    if (h)
         *handle = (HWAVEOUT)h;
     return rc;
 }

@@ -56,6 +56,7 @@ MMRESULT stop_recording(uintptr_t handle);
 
 /* ---- what both sides' calls share (open.cpp, caps.cpp, message.cpp) ---- */
 
+/* *handle is set only when a stream was opened (not for WAVE_FORMAT_QUERY). */
 MMRESULT open(Side side, uintptr_t *handle, UINT device, const WAVEFORMATEX *format, DWORD_PTR callback,
               DWORD flags);
 /* The capability record, cut to the caller's size. */

@@ -6,7 +6,6 @@
    and, for a buffer to be written, written back: here through a pipe of
    the process's own, so that the host's kernel meets a fault instead of
    the program. */
-#include "memory/memory.h"
 #include "machine/machine.h"
 #include "layer.h"
 

@@ -62,6 +62,24 @@ struct AnsiArg {
     LPCWSTR get() const { return null ? nullptr : text.c_str(); }
 };
 
+/* An A function's name argument that may also be a number, an atom or a
+   resource id below 0x10000 (the platform's MAKEINTRESOURCE values): the
+   number passes as it is, NULL included, and a text is converted. */
+struct AnsiName {
+    wstring text;
+    LPCWSTR value;
+    explicit AnsiName(LPCSTR s) : value((LPCWSTR)s)
+    {
+        if ((ULONG_PTR)s >> 16) {
+            text = ansi_to_wide(s);
+            value = text.c_str();
+        }
+    }
+    AnsiName(const AnsiName &) = delete; /* value may point into text */
+    AnsiName &operator=(const AnsiName &) = delete;
+    LPCWSTR get() const { return value; }
+};
+
 /* The characters a length argument stands for: a negative one runs to the
    terminator, an explicit one stops early at a zero character inside. */
 template <class C>

@@ -62,13 +62,8 @@ BOOL WINAPI GetClassInfoW(HINSTANCE instance, LPCWSTR name, WNDCLASSW *out)
 
 BOOL WINAPI GetClassInfoA(HINSTANCE instance, LPCSTR name, WNDCLASSA *out)
 {
-    BOOL r;
-    if (IS_INTRESOURCE(name)) {
-        r = class_info(instance, (LPCWSTR)name, out, true);
-    } else {
-        base::wstring wide = base::ansi_to_wide(name);
-        r = class_info(instance, wide.c_str(), out, true);
-    }
+    base::AnsiName wide(name);
+    BOOL r = class_info(instance, wide.get(), out, true);
     if (r)
         out->lpszClassName = name;
     return r;

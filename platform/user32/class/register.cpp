@@ -24,7 +24,7 @@ ATOM register_wide(const wm::ClassSpec &spec)
 }
 
 /* An A class structure in wide form; the texts live in the holders. */
-wm::ClassSpec wide_spec(const WNDCLASSEXA &a, base::wstring &name, base::wstring &menu)
+wm::ClassSpec wide_spec(const WNDCLASSEXA &a, const base::AnsiName &name, const base::AnsiName &menu)
 {
     wm::ClassSpec spec{};
     WNDCLASSEXW &w = spec.wc;
@@ -38,19 +38,10 @@ wm::ClassSpec wide_spec(const WNDCLASSEXA &a, base::wstring &name, base::wstring
     w.hCursor = a.hCursor;
     w.hbrBackground = a.hbrBackground;
     w.hIconSm = a.hIconSm;
-    if (IS_INTRESOURCE(a.lpszClassName)) {
-        w.lpszClassName = (LPCWSTR)a.lpszClassName;
-    } else {
-        name = base::ansi_to_wide(a.lpszClassName);
-        w.lpszClassName = name.c_str();
-    }
-    if (IS_INTRESOURCE(a.lpszMenuName)) {
-        w.lpszMenuName = (LPCWSTR)a.lpszMenuName;
-    } else {
-        menu = base::ansi_to_wide(a.lpszMenuName);
-        w.lpszMenuName = menu.c_str();
+    w.lpszClassName = name.get();
+    w.lpszMenuName = menu.get();
+    if (!IS_INTRESOURCE(a.lpszMenuName))
         spec.ansi_menu = a.lpszMenuName;
-    }
     spec.proc_ansi = true;
     return spec;
 }
@@ -100,7 +91,7 @@ ATOM WINAPI RegisterClassExA(const WNDCLASSEXA *wc)
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
     }
-    base::wstring name, menu;
+    base::AnsiName name(wc->lpszClassName), menu(wc->lpszMenuName);
     return register_wide(wide_spec(*wc, name, menu));
 }
 
@@ -128,8 +119,6 @@ BOOL WINAPI UnregisterClassW(LPCWSTR name, HINSTANCE instance) { return unregist
 
 BOOL WINAPI UnregisterClassA(LPCSTR name, HINSTANCE instance)
 {
-    if (IS_INTRESOURCE(name))
-        return unregister((LPCWSTR)name, instance);
-    base::wstring wide = base::ansi_to_wide(name);
-    return unregister(wide.c_str(), instance);
+    base::AnsiName wide(name);
+    return unregister(wide.get(), instance);
 }

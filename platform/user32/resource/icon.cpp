@@ -106,24 +106,18 @@ HANDLE WINAPI LoadImageW(HINSTANCE module, LPCWSTR name, UINT type, int cx, int 
 
 HANDLE WINAPI LoadImageA(HINSTANCE module, LPCSTR name, UINT type, int cx, int cy, UINT flags)
 {
-    if (IS_INTRESOURCE(name))
-        return LoadImageW(module, (LPCWSTR)name, type, cx, cy, flags);
-    base::AnsiArg wide(name);
+    base::AnsiName wide(name);
     return LoadImageW(module, wide.get(), type, cx, cy, flags);
 }
 
 HICON WINAPI LoadIconA(HINSTANCE module, LPCSTR name)
 {
-    if (IS_INTRESOURCE(name))
-        return LoadIconW(module, (LPCWSTR)name);
-    base::AnsiArg wide(name);
+    base::AnsiName wide(name);
     return LoadIconW(module, wide.get());
 }
 
 HCURSOR WINAPI LoadCursorA(HINSTANCE module, LPCSTR name)
 {
-    if (IS_INTRESOURCE(name))
-        return LoadCursorW(module, (LPCWSTR)name);
-    base::AnsiArg wide(name);
+    base::AnsiName wide(name);
     return LoadCursorW(module, wide.get());
 }

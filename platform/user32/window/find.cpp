@@ -39,12 +39,7 @@ HWND WINAPI FindWindowW(LPCWSTR class_name, LPCWSTR title) { return find(class_n
 
 HWND WINAPI FindWindowA(LPCSTR class_name, LPCSTR title)
 {
-    base::wstring wide_class;
-    LPCWSTR cls = (LPCWSTR)class_name; /* an atom passes as it is */
-    if (!IS_INTRESOURCE(class_name)) {
-        wide_class = base::ansi_to_wide(class_name);
-        cls = wide_class.c_str();
-    }
+    base::AnsiName wide_class(class_name);
     base::AnsiArg wide_title(title);
-    return find(cls, wide_title.get());
+    return find(wide_class.get(), wide_title.get());
 }

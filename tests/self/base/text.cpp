@@ -60,6 +60,9 @@ void entry_text(void)
 
     base::AnsiArg none(nullptr), some("x");
     ok(none.get() == nullptr && some.get() && some.get()[0] == 'x' && !some.get()[1], "AnsiArg\n");
+    base::AnsiName no_name(nullptr), number((LPCSTR)0xc001), name("\xe9t\xe9");
+    ok(no_name.get() == nullptr && number.get() == (LPCWSTR)0xc001 && base::wstring_view(name.get()) == u"\u00e9t\u00e9",
+       "AnsiName\n");
     ok(base::text_length(u"abc\0d", -1) == 3 && base::text_length("abc\0d", 5) == 3 &&
            base::text_length("abcd", 2) == 2,
        "text_length\n");

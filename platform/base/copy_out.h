@@ -1,4 +1,4 @@
-/* The platform's two rules for copying a result into a caller's buffer.
+/* The platform's three rules for copying a result into a caller's buffer.
    The rules say what to return and which error, if any, the caller sets:
    nothing here touches a thread's last error. */
 #pragma once
@@ -32,5 +32,21 @@ int copy_nls_text(std::u16string_view s, LPSTR buf, int size, DWORD *error);
    buffer unless the size is 0.  When not, the call fails with
    ERROR_INVALID_PARAMETER. */
 inline bool nls_buffer_valid(const void *buf, int size) { return size >= 0 && (size == 0 || buf); }
+
+/* The rule of the functions that cut a text to the caller's buffer
+   (GetAtomName, GetPrivateProfileString, GetClassName, LoadString,
+   WM_GETTEXT, ...): as much as fits before a terminator, always
+   terminated.  Returns the count written, without the terminator.  The
+   caller has checked for a buffer of at least one character. */
+template <class C>
+size_t copy_cut_text_of(std::basic_string_view<C> s, C *buf, size_t size)
+{
+    size_t n = s.size() < size ? s.size() : size - 1;
+    std::char_traits<C>::copy(buf, s.data(), n);
+    buf[n] = 0;
+    return n;
+}
+inline size_t copy_cut_text(std::u16string_view s, LPWSTR buf, size_t size) { return copy_cut_text_of(s, buf, size); }
+inline size_t copy_cut_text(std::string_view s, LPSTR buf, size_t size) { return copy_cut_text_of(s, buf, size); }
 
 } // namespace base

@@ -6,6 +6,7 @@
 #include "machine/machine.h"
 #include "path/path.h"
 #include "base/case.h"
+#include "base/copy_out.h"
 #include "base/errno_error.h"
 #include "base/host_io.h"
 #include "base/replace_file.h"
@@ -244,12 +245,8 @@ DWORD deliver(const std::basic_string<C> &text, bool list, C *buf, DWORD size)
 {
     if (!buf || !size)
         return 0;
-    if (!list) {
-        DWORD n = text.size() < size ? (DWORD)text.size() : size - 1;
-        memcpy(buf, text.data(), n * sizeof(C));
-        buf[n] = 0;
-        return n;
-    }
+    if (!list)
+        return (DWORD)base::copy_cut_text(text, buf, size);
     if (text.size() + 1 <= size) {
         memcpy(buf, text.data(), text.size() * sizeof(C));
         buf[text.size()] = 0;

@@ -2,10 +2,10 @@
    string atoms from 0xc000 up.  The global table and the local one behave
    alike here, since each program is one process. */
 #include "base/case.h"
+#include "base/copy_out.h"
 #include "base/text.h"
 
 #include <stdio.h>
-#include <string.h>
 #include <windows.h>
 
 #include <mutex>
@@ -183,10 +183,7 @@ UINT copy_name(const std::basic_string<C> &s, C *buf, int size)
         SetLastError(ERROR_MORE_DATA);
         return 0;
     }
-    size_t n = s.size() < (size_t)size - 1 ? s.size() : (size_t)size - 1;
-    memcpy(buf, s.data(), n * sizeof(C));
-    buf[n] = 0;
-    return (UINT)n;
+    return (UINT)base::copy_cut_text(s, buf, (size_t)size);
 }
 
 UINT get_name_a(Table &t, ATOM atom, LPSTR buf, int size)

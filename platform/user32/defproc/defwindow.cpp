@@ -7,9 +7,9 @@
 #include "object/object.h"
 #include "window/window.h"
 
-#include <winbase.h>
+#include "base/copy_out.h"
 
-#include <string.h>
+#include <winbase.h>
 
 namespace {
 
@@ -27,13 +27,7 @@ LRESULT get_text(HWND hwnd, WPARAM size, LPWSTR buf)
         return 0;
     wm::Lock lock;
     wm::Window *w = wm::find_window(hwnd);
-    size_t n = 0;
-    if (w) {
-        n = w->text.size() < size ? w->text.size() : size - 1;
-        memcpy(buf, w->text.data(), n * sizeof(WCHAR));
-    }
-    buf[n] = 0;
-    return n;
+    return base::copy_cut_text(w ? base::wstring_view(w->text) : base::wstring_view(), buf, size);
 }
 
 LRESULT text_length(HWND hwnd)

@@ -9,6 +9,7 @@
 #include "object/object.h"
 #include "window/window.h"
 
+#include "base/copy_out.h"
 #include "base/text.h"
 
 #include <winbase.h>
@@ -30,11 +31,7 @@ LRESULT get_text_across(WNDPROC proc, HWND hwnd, WPARAM size, Ours *buf)
     LRESULT n = proc(hwnd, WM_GETTEXT, size, (LPARAM)theirs.data());
     size_t got = base::text_length(theirs.data(), n < 0 ? 0 : (WPARAM)n < size ? (int)n : (int)size);
     base::wstring wide = base::to_wide(std::basic_string_view<Theirs>(theirs.data(), got));
-    std::basic_string<Ours> text = base::from_wide<Ours>(wide);
-    size_t len = text.size() < size ? text.size() : size - 1;
-    text.copy(buf, len);
-    buf[len] = 0;
-    return len;
+    return base::copy_cut_text(base::from_wide<Ours>(wide), buf, size);
 }
 
 LRESULT call_get_text(WNDPROC proc, HWND hwnd, WPARAM size, LPARAM buf, bool ansi)

@@ -5,6 +5,7 @@
 #include <winerror.h>
 #include <winuser.h>
 
+#include "base/copy_out.h"
 #include "base/text.h"
 
 namespace {
@@ -49,11 +50,7 @@ int WINAPI LoadStringW(HINSTANCE module, UINT id, LPWSTR buf, int size)
     }
     if (size < 0)
         return 0;
-    size_t n = found ? (len < (size_t)size ? len : (size_t)size - 1) : 0;
-    for (size_t i = 0; i < n; i++)
-        buf[i] = text[i];
-    buf[n] = 0;
-    return (int)n;
+    return (int)base::copy_cut_text(found ? base::wstring_view(text, len) : base::wstring_view(), buf, (size_t)size);
 }
 
 int WINAPI LoadStringA(HINSTANCE module, UINT id, LPSTR buf, int size)
@@ -65,8 +62,5 @@ int WINAPI LoadStringA(HINSTANCE module, UINT id, LPSTR buf, int size)
     std::string ansi;
     if (find_string(module, id, text, len))
         ansi = base::wide_to_ansi(base::wstring_view(text, len));
-    size_t n = ansi.size() < (size_t)size ? ansi.size() : (size_t)size - 1;
-    ansi.copy(buf, n);
-    buf[n] = 0;
-    return (int)n;
+    return (int)base::copy_cut_text(ansi, buf, (size_t)size);
 }

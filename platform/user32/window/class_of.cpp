@@ -6,6 +6,8 @@
 #include "class/class.h"
 #include "object/object.h"
 
+#include "base/copy_out.h"
+
 #include <winbase.h>
 #include <winerror.h>
 
@@ -48,11 +50,7 @@ int class_name(HWND hwnd, C *buf, int size)
         SetLastError(ERROR_INSUFFICIENT_BUFFER);
         return 0;
     }
-    std::basic_string<C> text = base::from_wide<C>(name);
-    size_t n = text.size() < (size_t)size ? text.size() : (size_t)size - 1;
-    text.copy(buf, n);
-    buf[n] = 0;
-    return (int)n;
+    return (int)base::copy_cut_text(base::from_wide<C>(name), buf, (size_t)size);
 }
 
 } // namespace

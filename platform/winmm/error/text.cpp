@@ -2,7 +2,7 @@
 #include <windows.h>
 #include <mmsystem.h>
 
-#include <string.h>
+#include "base/copy_out.h"
 
 namespace {
 
@@ -57,11 +57,7 @@ MMRESULT copy_text(MMRESULT code, LPSTR buf, UINT size)
         return MMSYSERR_NOERROR;
     if (!buf)
         return MMSYSERR_INVALPARAM;
-    size_t n = strlen(text);
-    if (n >= size)
-        n = size - 1;
-    memcpy(buf, text, n);
-    buf[n] = 0;
+    base::copy_cut_text(text, buf, size);
     return MMSYSERR_NOERROR;
 }
 

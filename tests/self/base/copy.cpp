@@ -1,5 +1,6 @@
-/* The two copy-out rules: the path functions' (nothing written when short)
-   and the NLS functions' (what fits is written, and the call fails). */
+/* The three copy-out rules: the path functions' (nothing written when
+   short), the NLS functions' (what fits is written, and the call fails) and
+   the cutting functions' (what fits is written and terminated). */
 #include "base/copy_out.h"
 
 #include <string.h>
@@ -58,8 +59,31 @@ static void test_nls_rule(void)
        "valid buffers\n");
 }
 
+static void test_cut_rule(void)
+{
+    static const struct {
+        size_t size;
+        size_t result;
+        const char *written;
+    } cases[] = {
+        {1, 0, ""}, {5, 4, "hell"}, {6, 5, "hello"}, {8, 5, "hello"},
+    };
+    for (auto &c : cases) {
+        char buf[9] = "xxxxxxxx";
+        size_t r = base::copy_cut_text(std::string_view("hello"), buf, c.size);
+        /* nothing written past the buffer's size */
+        ok(r == c.result && !strcmp(buf, c.written) && strspn(buf + c.size, "x") == 8 - c.size,
+           "size %u: %u, \"%s\"\n", (unsigned)c.size, (unsigned)r, buf);
+        WCHAR wbuf[9] = u"xxxxxxxx";
+        r = base::copy_cut_text(std::u16string_view(u"hello"), wbuf, c.size);
+        ok(r == c.result && !wbuf[r] && (r == 0 || wbuf[r - 1] == u"hello"[r - 1]), "size %u: W form %u\n",
+           (unsigned)c.size, (unsigned)r);
+    }
+}
+
 void entry_copy(void)
 {
     test_path_rule();
     test_nls_rule();
+    test_cut_rule();
 }

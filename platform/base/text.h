@@ -80,6 +80,18 @@ struct AnsiName {
     LPCWSTR get() const { return value; }
 };
 
+/* The value of a hexadecimal digit of either case, or -1. */
+inline int hex_digit_value(unsigned c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
 /* The characters a length argument stands for: a negative one runs to the
    terminator, an explicit one stops early at a zero character inside. */
 template <class C>

@@ -3,23 +3,14 @@
    either case.  A null UUID pointer or string stands for the nil UUID. */
 #include "rpc_string.h"
 
+#include "base/text.h"
+
 namespace {
 
 constexpr size_t uuid_length = 36;
 const UUID nil_uuid = {};
 
 bool hyphen_at(size_t i) { return i == 8 || i == 13 || i == 18 || i == 23; }
-
-int hex_value(unsigned c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 /* The 16 bytes in the order the string shows them. */
 void to_bytes(const UUID &u, unsigned char b[16])
@@ -79,7 +70,7 @@ template <class C> RPC_STATUS parse(const C *s, UUID *out)
                 return RPC_S_INVALID_STRING_UUID;
             continue;
         }
-        int v = hex_value(c);
+        int v = base::hex_digit_value(c);
         if (v < 0)
             return RPC_S_INVALID_STRING_UUID;
         b[digit / 2] |= v << (digit % 2 ? 0 : 4);

@@ -8,6 +8,8 @@
 #include "math/uint256.h"
 #include "variant/variant.h"
 
+#include "base/text.h"
+
 #include <float.h>
 #include <locale.h>
 #include <stdlib.h>
@@ -23,17 +25,6 @@ using oa::prefix_length;
 constexpr int max_kept = 128;
 
 bool is_blank(OLECHAR c) { return c == ' ' || c == '\t'; }
-
-int hex_value(OLECHAR c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 struct Parse {
     const OLECHAR *s;
@@ -79,7 +70,7 @@ HRESULT based_digits(Parse &p)
     int radix = p.shift == 4 ? 16 : 8;
     bool any = false;
     for (;; p.pos++) {
-        int d = hex_value(p.s[p.pos]);
+        int d = base::hex_digit_value(p.s[p.pos]);
         if (d < 0)
             break;
         if (d >= radix)

@@ -25,6 +25,7 @@ void entry_layer(void);
 void entry_mailslot(void);
 void entry_memory(void);
 void entry_notify(void);
+void entry_oem_codepage(void);
 void entry_pipe(void);
 void entry_profile(void);
 void entry_profile_killed(void);
@@ -65,6 +66,7 @@ const harness_test_entry test_table[] = {
     {"mailslot", entry_mailslot},
     {"memory", entry_memory},
     {"notify", entry_notify},
+    {"oem_codepage", entry_oem_codepage},
     {"pipe", entry_pipe},
     {"profile", entry_profile},
     {"profile_killed", entry_profile_killed},

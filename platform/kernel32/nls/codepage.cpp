@@ -104,7 +104,7 @@ int WINAPI MultiByteToWideChar(UINT cp, DWORD flags, LPCSTR src, int srclen, LPW
     return k32::nls_out(out.data(), (int)out.size(), dst, dstlen);
 }
 
-int WINAPI WideCharToMultiByte(UINT cp, DWORD, LPCWSTR src, int srclen, LPSTR dst, int dstlen, LPCSTR defchar,
+int WINAPI WideCharToMultiByte(UINT cp, DWORD flags, LPCWSTR src, int srclen, LPSTR dst, int dstlen, LPCSTR defchar,
                                LPBOOL used)
 {
     UINT real = conversion_codepage(cp, src, srclen, dst, dstlen);
@@ -118,7 +118,12 @@ int WINAPI WideCharToMultiByte(UINT cp, DWORD, LPCWSTR src, int srclen, LPSTR ds
     base::wstring_view in(src, n);
     std::string out;
     bool defaulted = false;
-    if (real == CP_UTF8) {
+    if (real == CP_UTF8 && (flags & WC_ERR_INVALID_CHARS)) {
+        if (!base::wide_to_utf8_strict(in, out)) {
+            SetLastError(ERROR_NO_UNICODE_TRANSLATION);
+            return 0;
+        }
+    } else if (real == CP_UTF8) {
         out = base::wide_to_utf8(in);
     } else {
         char def = defchar ? defchar[0] : '?';

@@ -38,6 +38,7 @@ void entry_settings_other(void);
 void entry_settings_seen(void);
 void entry_spawn(void);
 void entry_suspend(void);
+void entry_utf8_surrogates(void);
 void entry_wait(void);
 void entry_zone(void);
 
@@ -79,6 +80,7 @@ const harness_test_entry test_table[] = {
     {"settings_seen", entry_settings_seen},
     {"spawn", entry_spawn},
     {"suspend", entry_suspend},
+    {"utf8_surrogates", entry_utf8_surrogates},
     {"wait", entry_wait},
     {"zone", entry_zone},
     {nullptr, nullptr},

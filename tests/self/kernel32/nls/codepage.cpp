@@ -1,5 +1,5 @@
 /* Own tests of the conversion functions: the OEM code page 437 both ways
-   and what it cannot hold. */
+   and what it cannot hold; UTF-8 of surrogates without their partner. */
 #include <string.h>
 #include <windows.h>
 
@@ -47,4 +47,48 @@ void entry_oem_codepage(void)
     used = FALSE;
     n = WideCharToMultiByte(CP_OEMCP, 0, u"\u4e00", 1, out, sizeof out, NULL, &used);
     ok(n == 1 && out[0] == '?' && used, "without a default: %d %02x, used %d\n", n, (unsigned char)out[0], used);
+}
+
+/* Without WC_ERR_INVALID_CHARS a lone surrogate is U+FFFD, so that what is
+   written is UTF-8 that the strict decoder takes; with it the call fails.
+   The size-only call agrees with the writing one. */
+void entry_utf8_surrogates(void)
+{
+    static const struct {
+        const WCHAR *wide;
+        int len;          /* -1: with the terminator */
+        const char *utf8; /* the replacing form */
+        int bytes;
+        bool valid;
+    } rows[] = {
+        {u"a\xd800" u"b", 3, "a\xef\xbf\xbd" "b", 5, false},       /* a lone high */
+        {u"\xdc00", 1, "\xef\xbf\xbd", 3, false},                   /* a lone low */
+        {u"\xd83d\xde00", 2, "\xf0\x9f\x98\x80", 4, true},          /* a pair */
+        {u"\xde00\xd83d", 2, "\xef\xbf\xbd\xef\xbf\xbd", 6, false}, /* a pair reversed */
+        {u"x\xd800", -1, "x\xef\xbf\xbd", 5, false},                /* at the end, then the terminator */
+        {u"\xd83d\xde00", 1, "\xef\xbf\xbd", 3, false},             /* its partner beyond the length */
+    };
+    static const DWORD flag_sets[] = {0, WC_ERR_INVALID_CHARS};
+    for (unsigned i = 0; i < sizeof rows / sizeof *rows; i++) {
+        for (DWORD flags : flag_sets) {
+            bool fails = flags && !rows[i].valid;
+            int want = fails ? 0 : rows[i].bytes;
+            char out[16];
+            SetLastError(0xdeadbeef);
+            int size = WideCharToMultiByte(CP_UTF8, flags, rows[i].wide, rows[i].len, NULL, 0, NULL, NULL);
+            DWORD size_error = GetLastError();
+            SetLastError(0xdeadbeef);
+            int n = WideCharToMultiByte(CP_UTF8, flags, rows[i].wide, rows[i].len, out, sizeof out, NULL, NULL);
+            DWORD error = fails ? ERROR_NO_UNICODE_TRANSLATION : 0xdeadbeef;
+            ok(size == want && size_error == error, "row %u, flags %lx: size %d, error %lu\n", i, flags, size,
+               size_error);
+            ok(n == want && GetLastError() == error && (fails || !memcmp(out, rows[i].utf8, n)),
+               "row %u, flags %lx: %d, error %lu\n", i, flags, n, GetLastError());
+        }
+        char out[16];
+        WCHAR back[16];
+        int n = WideCharToMultiByte(CP_UTF8, 0, rows[i].wide, rows[i].len, out, sizeof out, NULL, NULL);
+        ok(MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, out, n, back, 16) > 0,
+           "row %u: the strict decoder refuses what was written (%lu)\n", i, GetLastError());
+    }
 }

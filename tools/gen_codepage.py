@@ -45,7 +45,7 @@ def main(argv):
     L += [
         '};',
         '',
-        '/* The same characters in their order, each with its byte. */',
+        '/* The same characters sorted, each with its byte. */',
         'namespace {',
         'struct ByteOf { WCHAR c; unsigned char byte; };',
         '}',

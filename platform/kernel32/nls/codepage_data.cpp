@@ -27,7 +27,7 @@ static const WCHAR cp437_high[128] = {
     0x00b0, 0x2219, 0x00b7, 0x221a, 0x207f, 0x00b2, 0x25a0, 0x00a0,
 };
 
-/* The same characters in their order, each with its byte. */
+/* The same characters sorted, each with its byte. */
 namespace {
 struct ByteOf { WCHAR c; unsigned char byte; };
 }

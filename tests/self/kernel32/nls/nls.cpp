@@ -77,7 +77,9 @@ void entry_settings_seen(void)
     static const struct {
         LCTYPE type;
         const WCHAR *value;
-    } kept[] = {{LOCALE_SDECIMAL, u","}, {LOCALE_STHOUSAND, u"'"}, {LOCALE_SLIST, u"|"}, {LOCALE_SCURRENCY, u"\xd800$"}};
+    } kept[] = {
+        {LOCALE_SDECIMAL, u","}, {LOCALE_STHOUSAND, u"'"}, {LOCALE_SLIST, u"|"}, {LOCALE_SCURRENCY, u"\xd800$"},
+    };
     WCHAR buf[32];
     for (const auto &k : kept) {
         GetLocaleInfoW(LOCALE_USER_DEFAULT, k.type, buf, 32);

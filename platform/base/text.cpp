@@ -1,4 +1,4 @@
-/* Text conversions: code page 1252 and UTF-8. */
+/* Text conversions: code page 1252, UTF-8 and its lossless form. */
 #include "base/text.h"
 
 size_t base::wlen(const WCHAR *s)
@@ -55,13 +55,25 @@ std::string base::wide_to_ansi(wstring_view s)
     return out;
 }
 
-std::string base::wide_to_utf8(wstring_view s)
+namespace {
+/* What becomes of a surrogate without its partner. */
+enum class Lone { replace, fail, keep };
+}
+
+/* UTF-16 to UTF-8: a pair is one character; a lone surrogate becomes
+   U+FFFD, fails the whole, or keeps its own value. */
+static bool encode_utf8(base::wstring_view s, std::string &out, Lone lone)
 {
-    std::string out;
     for (size_t i = 0; i < s.size(); i++) {
         unsigned c = s[i];
-        if (c >= 0xd800 && c < 0xdc00 && i + 1 < s.size() && s[i + 1] >= 0xdc00 && s[i + 1] < 0xe000)
-            c = 0x10000 + ((c - 0xd800) << 10) + (s[++i] - 0xdc00);
+        if (c >= 0xd800 && c < 0xe000) {
+            if (c < 0xdc00 && i + 1 < s.size() && s[i + 1] >= 0xdc00 && s[i + 1] < 0xe000)
+                c = 0x10000 + ((c - 0xd800) << 10) + (s[++i] - 0xdc00);
+            else if (lone == Lone::fail)
+                return false;
+            else if (lone == Lone::replace)
+                c = 0xfffd;
+        }
         if (c < 0x80) {
             out.push_back((char)c);
         } else if (c < 0x800) {
@@ -78,6 +90,22 @@ std::string base::wide_to_utf8(wstring_view s)
             out.push_back((char)(0x80 | (c & 0x3f)));
         }
     }
+    return true;
+}
+
+std::string base::wide_to_utf8(wstring_view s)
+{
+    std::string out;
+    encode_utf8(s, out, Lone::replace);
+    return out;
+}
+
+bool base::wide_to_utf8_strict(wstring_view s, std::string &out) { return encode_utf8(s, out, Lone::fail); }
+
+std::string base::wide_to_wtf8(wstring_view s)
+{
+    std::string out;
+    encode_utf8(s, out, Lone::keep);
     return out;
 }
 
@@ -137,7 +165,7 @@ base::wstring base::utf8_to_wide(std::string_view s)
 
 bool base::utf8_to_wide_strict(std::string_view s, wstring &out) { return decode_utf8(s, out, true); }
 
-base::wstring base::host_name_to_wide(std::string_view s)
+base::wstring base::wtf8_to_wide(std::string_view s)
 {
     wstring out;
     decode_utf8(s, out, false, true);

@@ -1,6 +1,7 @@
 /* UTF-16 text as the platform's functions hold it, and its conversions:
-   the ANSI code page (1252) both ways, and UTF-8 for host names and the
-   host environment. */
+   the ANSI code page (1252) both ways, UTF-8 for text such as the host
+   environment, and the lossless byte form of host names and the layer's
+   own stores. */
 #pragma once
 
 #include <windef.h>
@@ -27,18 +28,24 @@ int wide_to_cp1252(WCHAR c);
 wstring ansi_to_wide(std::string_view s);
 std::string wide_to_ansi(wstring_view s);
 
-/* A lone surrogate gets the three bytes its value would have. */
+/* Text in UTF-8 and back: always well-formed, so a lone surrogate (or an
+   invalid sequence) becomes U+FFFD; the strict forms fail instead (out
+   then holds what came before it). */
 std::string wide_to_utf8(wstring_view s);
-/* An invalid sequence becomes U+FFFD; the strict form fails instead
-   (out then holds what came before it). */
+bool wide_to_utf8_strict(wstring_view s, std::string &out);
 wstring utf8_to_wide(std::string_view s);
 bool utf8_to_wide_strict(std::string_view s, wstring &out);
 
-/* Host file names: a wide name in UTF-8, lone surrogates in their
-   three-byte forms (WTF-8), so that each wide name has a host name of its
-   own and reads back exactly; other invalid bytes read as U+FFFD. */
-inline std::string wide_to_host_name(wstring_view s) { return wide_to_utf8(s); }
-wstring host_name_to_wide(std::string_view s);
+/* The lossless form: UTF-8 with lone surrogates in the three-byte forms
+   their values would have (WTF-8), so that every wide string has bytes of
+   its own and reads back exactly; other invalid bytes read as U+FFFD. */
+std::string wide_to_wtf8(wstring_view s);
+wstring wtf8_to_wide(std::string_view s);
+
+/* Host file names take the lossless form: names that differ only in a
+   lone surrogate stay apart. */
+inline std::string wide_to_host_name(wstring_view s) { return wide_to_wtf8(s); }
+inline wstring host_name_to_wide(std::string_view s) { return wtf8_to_wide(s); }
 
 /* For A and W forms that share one body: a text of either width as a wide
    string, and a wide string in the width of C (ANSI for char). */

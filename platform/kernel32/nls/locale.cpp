@@ -172,8 +172,9 @@ static void store_user_value(int slot, base::wstring_view v)
     user_values[slot].store(user_texts.back().c_str());
 }
 
-/* Reads the settings file: "NAME=value" lines in UTF-8; anything that is
-   not a valid setting is skipped. */
+/* Reads the settings file: "NAME=value" lines in UTF-8, lossless so that
+   a value reads back as it was set, lone surrogates and all; anything
+   that is not a valid setting is skipped. */
 static void load_user_values()
 {
     FILE *f = fopen(settings_path().c_str(), "r");
@@ -187,7 +188,7 @@ static void load_user_values()
             continue;
         *eq = 0;
         size_t len = strcspn(eq + 1, "\r\n");
-        base::wstring v = base::utf8_to_wide(std::string_view(eq + 1, len));
+        base::wstring v = base::wtf8_to_wide(std::string_view(eq + 1, len));
         for (unsigned i = 0; i < k32::locale_type_count; i++) {
             if (strcmp(k32::locale_type_names[i], line) != 0)
                 continue;
@@ -219,7 +220,7 @@ static bool save_user_value(int slot, base::wstring_view v)
         if (old.compare(at, name.size(), name) != 0)
             text.append(old, at, end - at).push_back('\n');
     }
-    text += name + base::wide_to_utf8(v) + "\n";
+    text += name + base::wide_to_wtf8(v) + "\n";
     return !lock.error() && base::Replacement(path).commit(text) == 0;
 }
 

@@ -1,6 +1,6 @@
 /* What the national-language functions share: the machine's locales, the
-   NLS copy-out rule with the last error, the Unicode character data and
-   the sort keys of collation. */
+   NLS copy-out rule with the last error, the OEM code page's table, the
+   Unicode character data and the sort keys of collation. */
 #pragma once
 
 #include <windows.h>
@@ -44,6 +44,12 @@ int nls_text(std::u16string_view s, LPSTR buf, int size);
 /* The output buffer of an NLS call: a size of 0 or more, and a buffer
    unless the size is 0.  Sets ERROR_INVALID_PARAMETER when not. */
 bool nls_buffer_ok(const void *buf, int size);
+
+/* One character of code page 437, the OEM code page (generated into
+   codepage_data.cpp); wide_to_cp437 returns -1 for a character the code
+   page cannot show. */
+WCHAR cp437_to_wide(unsigned char c);
+int wide_to_cp437(WCHAR c);
 
 /* Unicode data (generated into unicode_data.cpp; the case mappings are
    base's). */

@@ -1,5 +1,5 @@
 /* The text conversions: code page 1252 both ways, UTF-8 with its invalid
-   sequences, and host names. */
+   sequences both ways, and host names. */
 #include "base/text.h"
 
 #include <string.h>
@@ -42,19 +42,26 @@ void entry_text(void)
     }
 
     /* Host names: lone surrogates keep their three-byte forms both ways;
-       what no wide name gives still reads as U+FFFD. */
+       what no wide name gives still reads as U+FFFD.  As text the same
+       strings are well-formed UTF-8: a lone surrogate is U+FFFD, and the
+       strict form refuses it. */
     static const struct {
         const char16_t *wide;
-        const char *host;
+        const char *host, *text;
     } names[] = {
-        {u"\xd800", "\xed\xa0\x80"},
-        {u"a\xdfff", "a\xed\xbf\xbf"},
-        {u"\xdc00\xd800", "\xed\xb0\x80\xed\xa0\x80"},
-        {u"\U0001f600", "\xf0\x9f\x98\x80"},
+        {u"\xd800", "\xed\xa0\x80", "\xef\xbf\xbd"},
+        {u"a\xdfff", "a\xed\xbf\xbf", "a\xef\xbf\xbd"},
+        {u"\xdc00\xd800", "\xed\xb0\x80\xed\xa0\x80", "\xef\xbf\xbd\xef\xbf\xbd"},
+        {u"\U0001f600", "\xf0\x9f\x98\x80", "\xf0\x9f\x98\x80"},
     };
     for (auto &n : names) {
         ok(base::wide_to_host_name(n.wide) == n.host, "host name of %zu units\n", base::wstring(n.wide).size());
         ok(base::host_name_to_wide(n.host) == n.wide, "\"%s\" as a name\n", n.host);
+        std::string strict;
+        bool valid = !strcmp(n.host, n.text);
+        ok(base::wide_to_utf8(n.wide) == n.text && base::wide_to_utf8_strict(n.wide, strict) == valid &&
+               (!valid || strict == n.text),
+           "\"%s\" as text\n", n.host);
     }
     ok(base::host_name_to_wide("\xc0\xafx\xff") == u"\ufffdx\ufffd", "invalid bytes in a host name\n");
 

@@ -25,6 +25,7 @@ void entry_layer(void);
 void entry_mailslot(void);
 void entry_memory(void);
 void entry_notify(void);
+void entry_oem_codepage(void);
 void entry_pipe(void);
 void entry_profile(void);
 void entry_profile_killed(void);
@@ -37,6 +38,7 @@ void entry_settings_other(void);
 void entry_settings_seen(void);
 void entry_spawn(void);
 void entry_suspend(void);
+void entry_utf8_surrogates(void);
 void entry_wait(void);
 void entry_zone(void);
 
@@ -65,6 +67,7 @@ const harness_test_entry test_table[] = {
     {"mailslot", entry_mailslot},
     {"memory", entry_memory},
     {"notify", entry_notify},
+    {"oem_codepage", entry_oem_codepage},
     {"pipe", entry_pipe},
     {"profile", entry_profile},
     {"profile_killed", entry_profile_killed},
@@ -77,6 +80,7 @@ const harness_test_entry test_table[] = {
     {"settings_seen", entry_settings_seen},
     {"spawn", entry_spawn},
     {"suspend", entry_suspend},
+    {"utf8_surrogates", entry_utf8_surrogates},
     {"wait", entry_wait},
     {"zone", entry_zone},
     {nullptr, nullptr},

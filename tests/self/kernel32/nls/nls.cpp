@@ -38,6 +38,8 @@ void entry_settings(void)
     /* What another process sets meanwhile outlasts this one's next setting. */
     ok(run_again("settings_other") == 0, "another process cannot set a value\n");
     ok(SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SLIST, u"|") == TRUE, "set failed: %ld\n", GetLastError());
+    /* A lone surrogate is kept as it was set. */
+    ok(SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SCURRENCY, u"\xd800$") == TRUE, "set failed: %ld\n", GetLastError());
 
     static const struct {
         LCID lcid;
@@ -75,7 +77,9 @@ void entry_settings_seen(void)
     static const struct {
         LCTYPE type;
         const WCHAR *value;
-    } kept[] = {{LOCALE_SDECIMAL, u","}, {LOCALE_STHOUSAND, u"'"}, {LOCALE_SLIST, u"|"}};
+    } kept[] = {
+        {LOCALE_SDECIMAL, u","}, {LOCALE_STHOUSAND, u"'"}, {LOCALE_SLIST, u"|"}, {LOCALE_SCURRENCY, u"\xd800$"},
+    };
     WCHAR buf[32];
     for (const auto &k : kept) {
         GetLocaleInfoW(LOCALE_USER_DEFAULT, k.type, buf, 32);

@@ -9,6 +9,7 @@ void entry_crossthread(void);
 void entry_dialogkeys(void);
 void entry_find(void);
 void entry_handles(void);
+void entry_hookrace(void);
 void entry_hooks(void);
 void entry_icons(void);
 void entry_keys(void);
@@ -44,6 +45,7 @@ const harness_test_entry test_table[] = {
     {"dialogkeys", entry_dialogkeys},
     {"find", entry_find},
     {"handles", entry_handles},
+    {"hookrace", entry_hookrace},
     {"hooks", entry_hooks},
     {"icons", entry_icons},
     {"keys", entry_keys},

@@ -2,6 +2,7 @@
 #include "harness.h"
 
 void entry_activation(void);
+void entry_arguments(void);
 void entry_broadcast(void);
 void entry_buttons(void);
 void entry_create(void);
@@ -38,6 +39,7 @@ void entry_zorder(void);
 
 const harness_test_entry test_table[] = {
     {"activation", entry_activation},
+    {"arguments", entry_arguments},
     {"broadcast", entry_broadcast},
     {"buttons", entry_buttons},
     {"create", entry_create},

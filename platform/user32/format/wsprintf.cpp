@@ -150,10 +150,8 @@ const C *read_spec(const C *f, Spec &spec)
         spec.precision = 0;
         f = read_number(f + 1, spec.precision);
     }
-    if (*f == 'h' || *f == 'l')
-        spec.size = (char)*f++;
-    else if (*f == 'w')
-        spec.size = 'l', f++;
+    if (*f == 'h' || *f == 'l' || *f == 'w')
+        spec.size = *f++ == 'h' ? 'h' : 'l';
     return f;
 }
 

@@ -61,8 +61,6 @@ constexpr Outcome done = {0, false};
 
 Outcome changed(DWORD error) { return {error, error == 0}; }
 
-Outcome failed(DWORD error) { return {error, false}; }
-
 /* pvParam as an action reads or writes it: a null one is a bad parameter,
    one that cannot be read or written all through is refused with
    ERROR_NOACCESS before anything is read, changed or stored. */
@@ -95,7 +93,7 @@ bool caller_text_length(const C *text, size_t max, size_t &n)
 Outcome read_int(void *out, int value)
 {
     if (DWORD error = buffer_error(out, sizeof(int), true))
-        return failed(error);
+        return {error, false};
     *(int *)out = value;
     return done;
 }
@@ -111,7 +109,7 @@ const Plain *find_plain(UINT action)
 Outcome mouse_values(UINT action, void *pv, bool persist)
 {
     if (DWORD error = buffer_error(pv, 3 * sizeof(int), action == SPI_GETMOUSE))
-        return failed(error);
+        return {error, false};
     int *values = (int *)pv;
     if (action == SPI_SETMOUSE)
         return changed(wm::change_settings(mouse, values, 3, persist));
@@ -132,12 +130,12 @@ Outcome icon_spacing(Setting which, UINT ui, void *pv, bool persist)
 Outcome set_work_area(const void *pv)
 {
     if (DWORD error = buffer_error(pv, sizeof(RECT), false))
-        return failed(error);
+        return {error, false};
     RECT r = *(const RECT *)pv;
     SIZE screen = wm::screen_size();
     if (r.left < 0 || r.top < 0 || r.right > screen.cx || r.bottom > screen.cy || r.left >= r.right ||
         r.top >= r.bottom)
-        return failed(ERROR_INVALID_PARAMETER);
+        return {ERROR_INVALID_PARAMETER, false};
     wm::set_work_area(r);
     return changed(0);
 }
@@ -145,7 +143,7 @@ Outcome set_work_area(const void *pv)
 Outcome get_work_area(void *pv)
 {
     if (DWORD error = buffer_error(pv, sizeof(RECT), true))
-        return failed(error);
+        return {error, false};
     *(RECT *)pv = wm::work_area();
     return done;
 }
@@ -157,12 +155,12 @@ template <class C>
 Outcome get_wallpaper(UINT size, void *pv)
 {
     if (!pv)
-        return failed(ERROR_INVALID_PARAMETER);
+        return {ERROR_INVALID_PARAMETER, false};
     std::basic_string<C> path = base::from_wide<C>(wm::wallpaper());
     if (path.size() >= size)
-        return failed(ERROR_INSUFFICIENT_BUFFER);
+        return {ERROR_INSUFFICIENT_BUFFER, false};
     if (DWORD error = buffer_error(pv, (path.size() + 1) * sizeof(C), true))
-        return failed(error);
+        return {error, false};
     C *out = (C *)pv;
     path.copy(out, path.size());
     out[path.size()] = 0;
@@ -178,9 +176,9 @@ Outcome set_wallpaper(const void *pv, bool persist)
         const C *text = (const C *)pv;
         size_t n;
         if (!caller_text_length(text, wm::max_wallpaper, n))
-            return failed(ERROR_NOACCESS);
+            return {ERROR_NOACCESS, false};
         if (n > wm::max_wallpaper)
-            return failed(ERROR_INVALID_PARAMETER);
+            return {ERROR_INVALID_PARAMETER, false};
         path = base::to_wide(std::basic_string_view<C>(text, n));
     }
     return changed(wm::change_wallpaper(path, persist));
@@ -214,7 +212,7 @@ Outcome perform(UINT action, UINT ui, void *pv, bool persist)
     case SPI_SETDESKWALLPAPER:
         return set_wallpaper<C>(pv, persist);
     }
-    return failed(ERROR_INVALID_SPI_VALUE);
+    return {ERROR_INVALID_SPI_VALUE, false};
 }
 
 template <class C>

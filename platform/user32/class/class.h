@@ -62,7 +62,8 @@ ATOM class_atom(LPCWSTR name, bool add);
 base::wstring atom_name(ATOM atom);
 
 /* The registry, lock held.  register_class and unregister_class return an
-   error code, 0 on success. */
+   error code, 0 on success; registering a class whose extra bytes cannot
+   be had fails with ERROR_NOT_ENOUGH_MEMORY. */
 DWORD register_class(const ClassSpec &spec, ATOM &atom);
 DWORD unregister_class(ATOM atom, HINSTANCE instance);
 /* The class CreateWindowEx uses: a non-null instance finds the local class
@@ -73,6 +74,10 @@ Class *find_class_for_window(ATOM atom, HINSTANCE instance);
    a null instance standing for user32's; else a global, then a system
    class of any instance. */
 Class *find_class_for_info(ATOM atom, HINSTANCE instance);
+
+/* Gives a class's or a window's extra bytes their size, all zero; false
+   when that many cannot be had, the bytes then left as they were. */
+bool make_extra(std::vector<BYTE> &extra, int size);
 
 /* The system classes, registered once in each process when the window
    manager starts (lock held), each through add_system_class. */

@@ -58,6 +58,7 @@ void set_menu(wm::MenuName &menu, LPCWSTR wide, const char *ansi)
     menu.ansi = ansi ? std::string(ansi) : base::wide_to_ansi(menu.wide);
 }
 
+/* Null when the class's extra bytes cannot be had. */
 std::unique_ptr<wm::Class> make_class(const wm::ClassSpec &spec, ATOM atom, wm::Scope scope, HINSTANCE instance)
 {
     const WNDCLASSEXW &wc = spec.wc;
@@ -76,8 +77,9 @@ std::unique_ptr<wm::Class> make_class(const wm::ClassSpec &spec, ATOM atom, wm::
     c->cursor = wc.hCursor;
     c->background = wc.hbrBackground;
     set_menu(c->menu, wc.lpszMenuName, spec.ansi_menu);
-    c->extra.assign(wc.cbClsExtra, 0);
     c->windows = 0;
+    if (!wm::make_extra(c->extra, wc.cbClsExtra))
+        return nullptr;
     return c;
 }
 
@@ -100,7 +102,10 @@ DWORD wm::register_class(const ClassSpec &spec, ATOM &atom)
     if (find_local(atom, instance) || find_scope(atom, Scope::global) ||
         (scope == Scope::global && find_scope(atom, Scope::system)))
         return ERROR_CLASS_ALREADY_EXISTS;
-    classes.push_back(make_class(spec, atom, scope, instance));
+    auto c = make_class(spec, atom, scope, instance);
+    if (!c)
+        return ERROR_NOT_ENOUGH_MEMORY;
+    classes.push_back(std::move(c));
     return 0;
 }
 

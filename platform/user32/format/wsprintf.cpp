@@ -1,13 +1,14 @@
-/* wsprintfA and wsprintfW (cdecl): the conversions %c %C %d %i %u %x %X %s
-   %S with the flags '-', '#' and '0', a width, a precision and the size
-   prefixes 'h' and 'l'; no floating point.  %C and %S take the other width
-   than the function's own, 'h' forces ANSI and 'l' wide.  The output stops
-   at the documented 1024 characters with the terminator. */
+/* wsprintfA and wsprintfW (cdecl): the conversions %c %C %d %i %u %x %X %p
+   %s %S with the flags '-', '#' and '0', a width, a precision and the size
+   prefixes 'h', 'l' and 'w'; no floating point.  %C and %S take the other
+   width than the function's own, 'h' forces ANSI and 'l' or 'w' wide.  The
+   output stops at the documented 1024 characters with the terminator. */
 #include <winuser.h>
 
 #include "base/text.h"
 
 #include <stdarg.h>
+#include <stdint.h>
 
 namespace {
 
@@ -17,22 +18,27 @@ template <class C>
 struct Output {
     C *buf;
     size_t n = 0;
+    bool full() const { return n == output_limit - 1; }
     void put(C c)
     {
-        if (n < output_limit - 1)
+        if (!full())
             buf[n++] = c;
     }
     void repeat(C c, int count)
     {
-        while (count-- > 0)
+        for (; count > 0 && !full(); count--)
             put(c);
     }
 };
 
+/* A width or precision of the output's length or more gives the same
+   output as any larger one: it is read up to there. */
+constexpr int most_digits = (int)output_limit;
+
 struct Spec {
     bool left = false, alternate = false, zero = false;
-    int width = 0, precision = -1;
-    char size = 0; /* 'h', 'l' or 0 */
+    int width = 0, precision = -1; /* each at most most_digits */
+    char size = 0; /* 'h', 'l' ('w' reads as 'l') or 0 */
 };
 
 /* A number's digits, sign and prefix, padded to the width. */
@@ -46,7 +52,8 @@ void put_number(Output<C> &out, const Spec &spec, unsigned long value, bool nega
         digits[count++] = set[value % base];
         value /= base;
     }
-    int min_digits = spec.precision >= 0 ? spec.precision : 1;
+    /* A precision of 0, or none, is 1. */
+    int min_digits = spec.precision > 0 ? spec.precision : 1;
     int zeros = count < min_digits ? min_digits - count : 0;
     const char *prefix = negative ? "-" : (spec.alternate && base == 16 && count) ? (upper ? "0X" : "0x") : "";
     int prefix_len = 0;
@@ -84,15 +91,21 @@ void put_text(Output<C> &out, const Spec &spec, const std::basic_string<C> &text
 }
 
 /* A text argument, ANSI or wide, in the output's width; NULL reads
-   "(null)". */
+   "(null)".  No more is read of it than a precision's characters, which
+   is all that is copied (the rest may not be there to read), nor than the
+   output can hold. */
 template <class C>
-std::basic_string<C> text_arg(const void *p, bool ansi)
+std::basic_string<C> text_arg(const void *p, bool ansi, int precision)
 {
     if (!p)
         return base::from_wide<C>(u"(null)");
-    if (ansi)
-        return base::from_wide<C>(base::ansi_to_wide((const char *)p));
-    return base::from_wide<C>((const WCHAR *)p);
+    int most = precision >= 0 ? precision : most_digits;
+    if (ansi) {
+        const char *text = (const char *)p;
+        return base::from_wide<C>(base::ansi_to_wide(std::string_view(text, base::text_length(text, most))));
+    }
+    const WCHAR *text = (const WCHAR *)p;
+    return base::from_wide<C>(base::wstring_view(text, base::text_length(text, most)));
 }
 
 template <class C>
@@ -104,6 +117,18 @@ std::basic_string<C> char_arg(unsigned value, bool ansi)
     }
     WCHAR w = (WCHAR)value;
     return base::from_wide<C>(base::wstring_view(&w, 1));
+}
+
+/* Reads a width or a precision, saturating at most_digits. */
+template <class C>
+const C *read_number(const C *f, int &value)
+{
+    for (; *f >= '0' && *f <= '9'; f++) {
+        value = value * 10 + (*f - '0');
+        if (value > most_digits)
+            value = most_digits;
+    }
+    return f;
 }
 
 /* Reads a conversion's flags, width, precision and size after the '%'. */
@@ -120,15 +145,13 @@ const C *read_spec(const C *f, Spec &spec)
         else
             break;
     }
-    while (*f >= '0' && *f <= '9')
-        spec.width = spec.width * 10 + (*f++ - '0');
+    f = read_number(f, spec.width);
     if (*f == '.') {
         spec.precision = 0;
-        for (f++; *f >= '0' && *f <= '9'; f++)
-            spec.precision = spec.precision * 10 + (*f - '0');
+        f = read_number(f + 1, spec.precision);
     }
-    if (*f == 'h' || *f == 'l')
-        spec.size = (char)*f++;
+    if (*f == 'h' || *f == 'l' || *f == 'w')
+        spec.size = *f++ == 'h' ? 'h' : 'l';
     return f;
 }
 
@@ -152,12 +175,17 @@ int format(C *buf, const C *f, va_list args)
         bool ansi = spec.size == 'h' ? true : spec.size == 'l' ? false : (type == 's' || type == 'c') == own_ansi;
         switch (type) {
         case 'c':
-        case 'C':
-            put_text(out, spec, char_arg<C>(va_arg(args, unsigned), ansi));
+        case 'C': {
+            unsigned v = va_arg(args, unsigned);
+            /* A character given with its size ('h' or 'l') is left out
+               when its value is 0. */
+            if (!spec.size || (ansi ? (char)v : (WCHAR)v))
+                put_text(out, spec, char_arg<C>(v, ansi));
             break;
+        }
         case 's':
         case 'S':
-            put_text(out, spec, text_arg<C>(va_arg(args, const void *), ansi));
+            put_text(out, spec, text_arg<C>(va_arg(args, const void *), ansi, spec.precision));
             break;
         case 'd':
         case 'i': {
@@ -176,6 +204,11 @@ int format(C *buf, const C *f, va_list args)
             put_number(out, spec, v, false, type == 'u' ? 10 : 16, type == 'X');
             break;
         }
+        case 'p': /* every digit of the address */
+            if (spec.precision < (int)(2 * sizeof(void *)))
+                spec.precision = 2 * sizeof(void *);
+            put_number(out, spec, (uintptr_t)va_arg(args, void *), false, 16, true);
+            break;
         default: /* "%%" and what is not a conversion stand as written */
             out.put(type);
         }

@@ -61,10 +61,18 @@ void release(Hook *h)
     delete h;
 }
 
-LRESULT run(Hook *h, int code, WPARAM wp, LPARAM lp, bool lp_ansi)
+/* Calls the live hook of the chain (id, thread) after the given one (from
+   the start for none), 0 when there is none.  The hook is held busy under
+   the lock that found it, so that an unhook by another thread before or
+   during the call cannot free it. */
+LRESULT run_next(int id, const Hook *after, int code, WPARAM wp, LPARAM lp, bool lp_ansi)
 {
+    Hook *h;
     {
         wm::Lock lock;
+        h = next_hook(id, GetCurrentThreadId(), after);
+        if (!h)
+            return 0;
         h->busy++;
     }
     calling.push_back(h);
@@ -105,12 +113,7 @@ HHOOK set_hook(int id, HOOKPROC proc, HINSTANCE module, DWORD thread, bool ansi)
 
 LRESULT wm::call_cbt(int code, WPARAM wp, LPARAM lp)
 {
-    Hook *first;
-    {
-        Lock lock;
-        first = next_hook(WH_CBT, GetCurrentThreadId(), nullptr);
-    }
-    return first ? run(first, code, wp, lp, false) : 0;
+    return run_next(WH_CBT, nullptr, code, wp, lp, false);
 }
 
 HHOOK WINAPI SetWindowsHookExA(int id, HOOKPROC proc, HINSTANCE module, DWORD thread)
@@ -143,10 +146,7 @@ LRESULT WINAPI CallNextHookEx(HHOOK, int code, WPARAM wp, LPARAM lp)
 {
     if (calling.empty())
         return 0;
-    Hook *current = calling.back(), *next;
-    {
-        wm::Lock lock;
-        next = next_hook(current->id, GetCurrentThreadId(), current);
-    }
-    return next ? run(next, code, wp, lp, current->ansi) : 0;
+    /* The current hook is held busy by this thread's call: it is still there. */
+    const Hook *current = calling.back();
+    return run_next(current->id, current, code, wp, lp, current->ansi);
 }

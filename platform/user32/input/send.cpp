@@ -11,8 +11,12 @@
 #include "message/message.h"
 #include "object/object.h"
 
+#include "kernel32/layer.h"
+
 #include <winbase.h>
 #include <winerror.h>
+
+#include <stdint.h>
 
 #include <mutex>
 
@@ -61,7 +65,8 @@ UINT WINAPI SendInput(UINT count, INPUT *inputs, int size)
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
     }
-    if (count && !inputs) {
+    /* The whole array is read before any of it is acted on. */
+    if (count > SIZE_MAX / sizeof(INPUT) || !layer::caller_can_read(inputs, count * sizeof(INPUT))) {
         SetLastError(ERROR_NOACCESS);
         return 0;
     }

@@ -73,9 +73,10 @@ DWORD make_window(CREATESTRUCTW &cs, HWND &hwnd)
     if (!child && cs.hMenu && !wm::find_handle(cs.hMenu, wm::Kind::menu))
         return ERROR_INVALID_MENU_HANDLE;
     wm::Window *top = wm::desktop();
-    wm::Window *w = wm::new_window(cls);
+    DWORD error;
+    wm::Window *w = wm::new_window(cls, error);
     if (!w)
-        return ERROR_NO_MORE_USER_HANDLES;
+        return error;
     /* The thread can be sent messages from now on; its windows go when
        it ends. */
     wm::ensure_queue();

@@ -14,8 +14,11 @@
 
 #include <winbase.h>
 
+#include <stdint.h>
+#include <stdlib.h>
 #include <string.h>
 
+#include <memory>
 #include <vector>
 
 namespace {
@@ -23,14 +26,23 @@ namespace {
 /* The text comes back in the procedure's width (Theirs) and goes out in
    the caller's, cut to the caller's buffer with its terminator.  What is
    read of the procedure's answer stays inside the buffer it was given,
-   whatever count it returns. */
+   whatever count it returns.  That buffer has the caller's size: it is
+   zeroed by calloc, whose pages stay uncommitted until written, and when
+   it cannot be had the caller gets an empty text and
+   ERROR_NOT_ENOUGH_MEMORY. */
 template <class Theirs, class Ours>
 LRESULT get_text_across(WNDPROC proc, HWND hwnd, WPARAM size, Ours *buf)
 {
-    std::vector<Theirs> theirs(size + 1, 0);
-    LRESULT n = proc(hwnd, WM_GETTEXT, size, (LPARAM)theirs.data());
-    size_t got = base::text_length(theirs.data(), n < 0 ? 0 : (WPARAM)n < size ? (int)n : (int)size);
-    base::wstring wide = base::to_wide(std::basic_string_view<Theirs>(theirs.data(), got));
+    std::unique_ptr<Theirs, decltype(&free)> theirs(nullptr, free);
+    if (size < SIZE_MAX / sizeof(Theirs))
+        theirs.reset((Theirs *)calloc(size + 1, sizeof(Theirs)));
+    if (!theirs) {
+        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+        return base::copy_cut_text(std::basic_string_view<Ours>(), buf, size);
+    }
+    LRESULT n = proc(hwnd, WM_GETTEXT, size, (LPARAM)theirs.get());
+    size_t got = base::text_length(theirs.get(), n < 0 ? 0 : (WPARAM)n < size ? (int)n : (int)size);
+    base::wstring wide = base::to_wide(std::basic_string_view<Theirs>(theirs.get(), got));
     return base::copy_cut_text(base::from_wide<Ours>(wide), buf, size);
 }
 

@@ -243,8 +243,15 @@ BOOL set_pos(HWND hwnd, HWND after, int x, int y, int cx, int cy, UINT flags)
 
 } // namespace
 
+/* The place in the z-order is a window or one of the HWND_ values; with
+   SWP_NOZORDER it is not looked at. */
 BOOL WINAPI SetWindowPos(HWND hwnd, HWND after, int x, int y, int cx, int cy, UINT flags)
 {
+    if (!(flags & SWP_NOZORDER) && after != HWND_TOP && after != HWND_BOTTOM && after != HWND_TOPMOST &&
+        after != HWND_NOTOPMOST && !wm::alive(after)) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return FALSE;
+    }
     return set_pos(hwnd, after, x, y, cx, cy, flags);
 }
 

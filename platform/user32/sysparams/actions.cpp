@@ -2,14 +2,19 @@
    change is saved in the registry with SPIF_UPDATEINIFILE and told to
    every top-level window with SPIF_SENDCHANGE, once per call, even when
    the value stays the same; a read tells nobody.  Values are taken as
-   given, but for the rules of their own (flags, the icon spacings). */
+   given, but for the rules of their own (flags, the icon spacings); a
+   pvParam that cannot be read or written is refused. */
 #include "sysparams/sysparams.h"
 
 #include "window/window.h"
 
+#include "kernel32/layer.h"
+
 #include <winbase.h>
 #include <winerror.h>
 #include <winuser.h>
+
+#include <stdint.h>
 
 namespace {
 
@@ -56,10 +61,39 @@ constexpr Outcome done = {0, false};
 
 Outcome changed(DWORD error) { return {error, error == 0}; }
 
+/* pvParam as an action reads or writes it: a null one is a bad parameter,
+   one that cannot be read or written all through is refused with
+   ERROR_NOACCESS before anything is read, changed or stored. */
+DWORD buffer_error(const void *pv, size_t size, bool write)
+{
+    if (!pv)
+        return ERROR_INVALID_PARAMETER;
+    bool can = write ? layer::caller_can_write(const_cast<void *>(pv), size) : layer::caller_can_read(pv, size);
+    return can ? 0 : ERROR_NOACCESS;
+}
+
+/* The length of a caller's text of at most max characters (max + 1 when
+   it is longer), or false when it runs into memory that cannot be read.
+   Each page is asked about as the text reaches it: the host's pages are
+   4 KB, and a character is asked about when its last byte opens one. */
+template <class C>
+bool caller_text_length(const C *text, size_t max, size_t &n)
+{
+    constexpr uintptr_t page = 0x1000;
+    for (n = 0; n <= max; n++) {
+        uintptr_t last = (uintptr_t)(text + n) + sizeof(C) - 1;
+        if ((n == 0 || (last & (page - 1)) < sizeof(C)) && !layer::caller_can_read(text + n, sizeof(C)))
+            return false;
+        if (!text[n])
+            break;
+    }
+    return true;
+}
+
 Outcome read_int(void *out, int value)
 {
-    if (!out)
-        return {ERROR_INVALID_PARAMETER, false};
+    if (DWORD error = buffer_error(out, sizeof(int), true))
+        return {error, false};
     *(int *)out = value;
     return done;
 }
@@ -74,8 +108,8 @@ const Plain *find_plain(UINT action)
 
 Outcome mouse_values(UINT action, void *pv, bool persist)
 {
-    if (!pv)
-        return {ERROR_INVALID_PARAMETER, false};
+    if (DWORD error = buffer_error(pv, 3 * sizeof(int), action == SPI_GETMOUSE))
+        return {error, false};
     int *values = (int *)pv;
     if (action == SPI_SETMOUSE)
         return changed(wm::change_settings(mouse, values, 3, persist));
@@ -95,8 +129,8 @@ Outcome icon_spacing(Setting which, UINT ui, void *pv, bool persist)
 /* A new work area lies within the screen and is not empty. */
 Outcome set_work_area(const void *pv)
 {
-    if (!pv)
-        return {ERROR_INVALID_PARAMETER, false};
+    if (DWORD error = buffer_error(pv, sizeof(RECT), false))
+        return {error, false};
     RECT r = *(const RECT *)pv;
     SIZE screen = wm::screen_size();
     if (r.left < 0 || r.top < 0 || r.right > screen.cx || r.bottom > screen.cy || r.left >= r.right ||
@@ -108,8 +142,8 @@ Outcome set_work_area(const void *pv)
 
 Outcome get_work_area(void *pv)
 {
-    if (!pv)
-        return {ERROR_INVALID_PARAMETER, false};
+    if (DWORD error = buffer_error(pv, sizeof(RECT), true))
+        return {error, false};
     *(RECT *)pv = wm::work_area();
     return done;
 }
@@ -125,6 +159,8 @@ Outcome get_wallpaper(UINT size, void *pv)
     std::basic_string<C> path = base::from_wide<C>(wm::wallpaper());
     if (path.size() >= size)
         return {ERROR_INSUFFICIENT_BUFFER, false};
+    if (DWORD error = buffer_error(pv, (path.size() + 1) * sizeof(C), true))
+        return {error, false};
     C *out = (C *)pv;
     path.copy(out, path.size());
     out[path.size()] = 0;
@@ -138,9 +174,9 @@ Outcome set_wallpaper(const void *pv, bool persist)
     base::wstring path;
     if (pv) {
         const C *text = (const C *)pv;
-        size_t n = 0;
-        while (text[n] && n <= wm::max_wallpaper)
-            n++;
+        size_t n;
+        if (!caller_text_length(text, wm::max_wallpaper, n))
+            return {ERROR_NOACCESS, false};
         if (n > wm::max_wallpaper)
             return {ERROR_INVALID_PARAMETER, false};
         path = base::to_wide(std::basic_string_view<C>(text, n));

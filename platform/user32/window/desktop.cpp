@@ -22,7 +22,8 @@ SIZE wm::screen_size() { return screen; }
 void wm::start()
 {
     register_system_classes();
-    top = new_window(find_class_for_window(class_atom(u"#32769", false), nullptr));
+    DWORD error; /* the first window: there is room for it */
+    top = new_window(find_class_for_window(class_atom(u"#32769", false), nullptr), error);
     top->style = WS_POPUP | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
     top->window_rect = top->client_rect = {0, 0, screen.cx, screen.cy};
     top->instance = user32_module();

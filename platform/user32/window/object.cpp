@@ -5,6 +5,8 @@
 #include "class/class.h"
 #include "object/object.h"
 
+#include <winerror.h>
+
 wm::Window *wm::find_window(HWND handle)
 {
     return (Window *)find_handle(handle, Kind::window);
@@ -16,18 +18,23 @@ bool wm::alive(HWND handle)
     return find_window(handle) != nullptr;
 }
 
-wm::Window *wm::new_window(Class *cls)
+wm::Window *wm::new_window(Class *cls, DWORD &error)
 {
     Window *w = new Window{};
+    if (!make_extra(w->extra, cls->window_extra)) {
+        delete w;
+        error = ERROR_NOT_ENOUGH_MEMORY;
+        return nullptr;
+    }
     w->handle = (HWND)add_handle(Kind::window, w);
     if (!w->handle) {
         delete w;
+        error = ERROR_NO_MORE_USER_HANDLES;
         return nullptr;
     }
     w->cls = cls;
     w->proc = cls->proc;
     w->proc_ansi = cls->proc_ansi;
-    w->extra.assign(cls->window_extra, 0);
     cls->windows++;
     return w;
 }

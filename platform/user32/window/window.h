@@ -82,8 +82,9 @@ inline bool is_child(DWORD style) { return (style & (WS_CHILD | WS_POPUP)) == WS
 HWND root_of(HWND handle);
 
 /* A new window object under its class, with a handle and zeroed extra
-   bytes, linked nowhere yet; null when the handle table is full. */
-Window *new_window(Class *cls);
+   bytes, linked nowhere yet; null, with the error code, when the extra
+   bytes cannot be had or the handle table is full. */
+Window *new_window(Class *cls, DWORD &error);
 /* Unlinks, releases the handle and the class's count, and frees. */
 void delete_window(Window *w);
 

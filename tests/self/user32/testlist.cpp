@@ -2,6 +2,7 @@
 #include "harness.h"
 
 void entry_activation(void);
+void entry_arguments(void);
 void entry_broadcast(void);
 void entry_buttons(void);
 void entry_create(void);
@@ -9,6 +10,7 @@ void entry_crossthread(void);
 void entry_dialogkeys(void);
 void entry_find(void);
 void entry_handles(void);
+void entry_hookrace(void);
 void entry_hooks(void);
 void entry_icons(void);
 void entry_keys(void);
@@ -37,6 +39,7 @@ void entry_zorder(void);
 
 const harness_test_entry test_table[] = {
     {"activation", entry_activation},
+    {"arguments", entry_arguments},
     {"broadcast", entry_broadcast},
     {"buttons", entry_buttons},
     {"create", entry_create},
@@ -44,6 +47,7 @@ const harness_test_entry test_table[] = {
     {"dialogkeys", entry_dialogkeys},
     {"find", entry_find},
     {"handles", entry_handles},
+    {"hookrace", entry_hookrace},
     {"hooks", entry_hooks},
     {"icons", entry_icons},
     {"keys", entry_keys},

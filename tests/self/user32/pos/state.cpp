@@ -3,7 +3,9 @@
    its parent's client area with the frame outside it); ShowWindow
    minimizes, maximizes and restores to the place it was made at; the CBT
    hook may forbid a change; a window that destroys itself while it is
-   maximized at its creation is not returned. */
+   maximized at its creation is not returned; a window made with a
+   thick frame or overlapped is made within the tracking limits its
+   WM_GETMINMAXINFO gives. */
 #include <windows.h>
 
 #include "harness.h"
@@ -12,11 +14,19 @@ static UINT destroy_at;
 static WPARAM size_kind;
 static int minmax_calls;
 static bool forbid;
+static POINT min_track, max_track; /* given in WM_GETMINMAXINFO when set */
 
 static LRESULT CALLBACK state_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
 {
     if (msg == WM_SIZE)
         size_kind = wp;
+    if (msg == WM_GETMINMAXINFO) {
+        MINMAXINFO *info = (MINMAXINFO *)lp;
+        if (min_track.x)
+            info->ptMinTrackSize = min_track;
+        if (max_track.x)
+            info->ptMaxTrackSize = max_track;
+    }
     if (msg == destroy_at) {
         destroy_at = 0;
         DestroyWindow(hwnd);
@@ -122,6 +132,33 @@ static void test_destroyed_inside(HWND parent)
     destroy_at = 0;
 }
 
+static void test_track_limits(void)
+{
+    static const struct {
+        DWORD style;
+        int cx, cy;
+        POINT min, max; /* given, when set */
+        LONG width, height;
+    } rows[] = {
+        {WS_OVERLAPPEDWINDOW, 10, 10, {150, 120}, {}, 150, 120},
+        {WS_POPUP | WS_THICKFRAME, 10, 300, {150, 120}, {}, 150, 300},
+        {WS_OVERLAPPED, 10, 10, {}, {}, 112, 27},
+        {WS_OVERLAPPEDWINDOW, 300, 300, {}, {200, 250}, 200, 250},
+        {WS_POPUP, 10, 10, {150, 120}, {}, 10, 10}, /* not asked */
+    };
+    for (const auto &r : rows) {
+        min_track = r.min;
+        max_track = r.max;
+        HWND w = CreateWindowExA(0, "SelfState", "limits", r.style, 0, 0, r.cx, r.cy, NULL, NULL, NULL, NULL);
+        RECT got;
+        GetWindowRect(w, &got);
+        ok(got.right - got.left == r.width && got.bottom - got.top == r.height, "style %08lx, %dx%d: made %ldx%ld\n",
+           r.style, r.cx, r.cy, got.right - got.left, got.bottom - got.top);
+        DestroyWindow(w);
+    }
+    min_track = max_track = {};
+}
+
 void entry_state(void)
 {
     WNDCLASSA wc = {};
@@ -132,5 +169,6 @@ void entry_state(void)
     test_created(parent);
     test_show_commands();
     test_destroyed_inside(parent);
+    test_track_limits();
     DestroyWindow(parent);
 }

@@ -2,12 +2,13 @@
    message of its show (or of its creation as a visible window) leaves no
    active window and no focus behind; the activation passes to the owner
    when an active window goes, and to none when no window is left; the
-   focus leaves a hidden child for its parent; SetFocus activates the
-   window's top-level window first and refuses a minimized or disabled
-   window.  Of several windows that could take the activation over, the
-   owner comes first, then the top one; a disabled or hidden window is
-   passed over, and the focus that the new window's WM_ACTIVATE gives a
-   child stays there. */
+   focus leaves a hidden or minimized child for its parent; SetFocus
+   activates the window's top-level window first and refuses a minimized
+   or disabled window.  A window destroyed, hidden or minimized hands the
+   activation over alike: of several windows that could take it, the
+   owner comes first, then the top one; a disabled, hidden or minimized
+   window is passed over, and the focus that the new window's WM_ACTIVATE
+   gives a child stays there. */
 #include <windows.h>
 
 #include "harness.h"
@@ -84,6 +85,10 @@ static void test_hand_over(void)
     ok(SetFocus(child) == owner && GetFocus() == child, "SetFocus(child): focus %p\n", GetFocus());
     ShowWindow(child, SW_HIDE);
     ok(GetFocus() == owner && GetActiveWindow() == owner, "child hidden: focus %p\n", GetFocus());
+    ShowWindow(child, SW_SHOW);
+    SetFocus(child);
+    ShowWindow(child, SW_MINIMIZE);
+    ok(GetFocus() == owner && GetActiveWindow() == owner, "child minimized: focus %p\n", GetFocus());
 
     /* The focus given to a child of another window activates that one. */
     HWND other = make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, NULL);
@@ -113,18 +118,20 @@ static void test_successor(void)
     static const struct {
         const char *name;
         bool owned;
-        int disabled, hidden; /* made so beforehand */
+        int disabled, hidden, minimized; /* made so beforehand */
         bool b_gives_focus;   /* to C, in its WM_ACTIVATE */
         int active, focus;
     } rows[] = {
-        {"the owner first", true, none, none, false, A, A},
-        {"a disabled owner", true, A, none, false, B, B},
-        {"a hidden owner", true, none, A, false, B, B},
-        {"a disabled window", false, B, none, false, A, A},
-        {"the focus WM_ACTIVATE gave", false, none, none, true, B, C},
-        {"no window left", false, A, B, false, none, none},
+        {"the owner first", true, none, none, none, false, A, A},
+        {"a disabled owner", true, A, none, none, false, B, B},
+        {"a hidden owner", true, none, A, none, false, B, B},
+        {"a minimized owner", true, none, none, A, false, B, B},
+        {"a disabled window", false, B, none, none, false, A, A},
+        {"a minimized window", false, none, none, B, false, A, A},
+        {"the focus WM_ACTIVATE gave", false, none, none, none, true, B, C},
+        {"no window left", false, A, B, none, false, none, none},
     };
-    static const char *const actions[] = {"destroyed", "hidden"};
+    static const char *const actions[] = {"destroyed", "hidden", "minimized"};
     for (const auto &r : rows)
         for (const char *action : actions) {
             HWND w[4] = {};
@@ -136,12 +143,14 @@ static void test_successor(void)
                 SetWindowLongA(w[r.disabled], GWL_STYLE, GetWindowLongA(w[r.disabled], GWL_STYLE) | WS_DISABLED);
             if (r.hidden)
                 ShowWindow(w[r.hidden], SW_HIDE);
+            if (r.minimized)
+                ShowWindow(w[r.minimized], SW_SHOWMINNOACTIVE);
             focus_giver = r.b_gives_focus ? w[B] : NULL;
             focus_given = w[C];
             if (action == actions[0])
                 DestroyWindow(going);
             else
-                ShowWindow(going, SW_HIDE);
+                ShowWindow(going, action == actions[1] ? SW_HIDE : SW_MINIMIZE);
             ok(GetActiveWindow() == w[r.active] && GetFocus() == w[r.focus],
                "%s, %s: active %p, focus %p (A %p, B %p, C %p)\n", r.name, action, GetActiveWindow(), GetFocus(), w[A],
                w[B], w[C]);

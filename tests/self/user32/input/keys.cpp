@@ -8,7 +8,8 @@
    refusals.  And a table of key events, each with the message it makes
    and a key state it leaves: a key held down repeats with the previous
    state's bit, CAPS LOCK toggles on each press, the scan code tells the
-   shift keys apart. */
+   shift keys apart, and F10, the key of the menu bar, is a system key
+   without ALT. */
 #include <windows.h>
 
 #include "harness.h"
@@ -205,6 +206,8 @@ static void test_events(void)
          (SHORT)0x8000, VK_LSHIFT},
         {"shift released, 36", VK_SHIFT, 0x36, true, WM_KEYUP, (LPARAM)0xc0360001, true, VK_SHIFT, (SHORT)0x8000, 0,
          VK_RSHIFT},
+        {"F10", VK_F10, 0x44, false, WM_SYSKEYDOWN, 0x00440001, false, VK_F10, (SHORT)0x8000, (SHORT)0x8000, 0},
+        {"F10 released", VK_F10, 0x44, true, WM_SYSKEYUP, (LPARAM)0xc0440001, false, VK_F10, (SHORT)0x8000, 0, 0},
     };
     for (const auto &r : rows) {
         INPUT in = {};

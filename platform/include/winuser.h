@@ -925,6 +925,7 @@ typedef struct tagINPUT {
 #define VK_DECIMAL 0x6E
 #define VK_DIVIDE 0x6F
 #define VK_F1 0x70
+#define VK_F10 0x79
 #define VK_NUMLOCK 0x90
 #define VK_LSHIFT 0xA0
 #define VK_RSHIFT 0xA1

@@ -7,8 +7,9 @@
 
 namespace wm {
 
-/* The non-client messages: WM_NCCALCSIZE (frame, caption and menu bar),
-   WM_NCACTIVATE and WM_NCPAINT (which read the caption's text). */
+/* The non-client messages: WM_NCCALCSIZE (frame, caption and menu bar;
+   all of a minimized window), WM_NCACTIVATE and WM_NCPAINT (which read
+   the caption's text). */
 LRESULT nc_calc_size(HWND hwnd, WPARAM wp, LPARAM lp);
 LRESULT nc_activate(HWND hwnd, WPARAM wp);
 LRESULT nc_paint(HWND hwnd);

@@ -31,7 +31,11 @@ LRESULT wm::nc_calc_size(HWND hwnd, WPARAM wp, LPARAM lp)
     if (!w)
         return 0;
     RECT *r = wp ? &((NCCALCSIZE_PARAMS *)lp)->rgrc[0] : (RECT *)lp;
-    *r = client_from_window(*r, w->style, w->ex_style, has_menu_bar(*w));
+    /* A minimized window is all frame: its client area is empty. */
+    if (w->style & WS_MINIMIZE)
+        *r = {r->left, r->top, r->left, r->top};
+    else
+        *r = client_from_window(*r, w->style, w->ex_style, has_menu_bar(*w));
     return 0;
 }
 

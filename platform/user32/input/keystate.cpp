@@ -1,15 +1,17 @@
 /* The keyboard as the whole system sees it: which keys are down, and the
    rule by which a key event becomes a key message.
 
-   A press is WM_SYSKEYDOWN while ALT is down and CTRL is not (and that key
-   is remembered as the last system key), else WM_KEYDOWN.  A release while
-   ALT is down is a system key's release when the key is CTRL or ALT or
-   CTRL is up: WM_SYSKEYUP, except WM_KEYUP for ALT itself when another key
-   was pressed as a system key since ALT went down; every such release
-   forgets the last system key.  Any other release is WM_KEYUP.  lParam:
-   repeat count 1, the scan code in bits 16-23, bit 24 for an extended key,
-   bit 29 while ALT is down after the event, bit 30 the key's state before
-   (always set for a release) and bit 31 for a release. */
+   A press is WM_SYSKEYDOWN while ALT is down and CTRL is not, and always
+   for F10, the key of the menu bar (that key is then remembered as the
+   last system key); else WM_KEYDOWN.  A release of F10, or a release
+   while ALT is down when the key is CTRL or ALT or CTRL is up, is a
+   system key's release: WM_SYSKEYUP, except WM_KEYUP for ALT itself when
+   another key was pressed as a system key since ALT went down; every such
+   release forgets the last system key.  Any other release is WM_KEYUP.
+   lParam: repeat count 1, the scan code in bits 16-23, bit 24 for an
+   extended key, bit 29 while ALT is down after the event, bit 30 the
+   key's state before (always set for a release) and bit 31 for a
+   release. */
 #include "input/input.h"
 
 #include "message/message.h"
@@ -70,12 +72,13 @@ wm::KeyMessage wm::key_event(WORD key, WORD scan, DWORD flags)
         if (key_down(generic))
             lp |= 1 << 30;
         change_key(key, scan, flags, true);
-        if (key_down(VK_MENU) && !key_down(VK_CONTROL)) {
+        if (generic == VK_F10 || (key_down(VK_MENU) && !key_down(VK_CONTROL))) {
             msg = WM_SYSKEYDOWN;
             last_syskey = generic;
         }
     } else {
-        if (key_down(VK_MENU) && (generic == VK_CONTROL || generic == VK_MENU || !key_down(VK_CONTROL))) {
+        if (generic == VK_F10 ||
+            (key_down(VK_MENU) && (generic == VK_CONTROL || generic == VK_MENU || !key_down(VK_CONTROL)))) {
             msg = generic == VK_MENU && last_syskey != VK_MENU ? WM_KEYUP : WM_SYSKEYUP;
             last_syskey = 0;
         }

@@ -111,11 +111,12 @@ bool wm::activate(HWND hwnd)
 
 namespace {
 
-/* A window that can take the activation over (lock held). */
+/* A window that can take the activation over (lock held); a minimized
+   one could take no focus with it. */
 bool can_take_over(const wm::Window *w, HWND going)
 {
     return w && w->handle != going && w != wm::desktop() && !w->destroying && !wm::is_child(w->style) &&
-           (w->style & WS_VISIBLE) && !(w->style & WS_DISABLED) && w->thread == GetCurrentThreadId();
+           (w->style & WS_VISIBLE) && !(w->style & (WS_DISABLED | WS_MINIMIZE)) && w->thread == GetCurrentThreadId();
 }
 
 /* The owner of the window that goes, else the top visible window of the

@@ -67,9 +67,10 @@ void show_new_window(HWND hwnd);
    the activation; false when the hook forbade it. */
 bool activate(HWND hwnd);
 
-/* A window is hidden or goes away: the focus leaves it (to its parent for
-   a child) and, when it was active, the activation passes to its owner or
-   another window of the thread, or to none. */
+/* A window is hidden, minimized or goes away: the focus leaves it (to its
+   parent for a child) and, when it was active, the activation passes to
+   its owner or the top other window of the thread that can take it (one
+   visible, enabled and not minimized), or to none. */
 void hand_over(HWND hwnd);
 
 } // namespace wm

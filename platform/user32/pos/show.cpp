@@ -1,9 +1,10 @@
 /* Showing and hiding: ShowWindow and the show that ends CreateWindowEx.
    Either sends WM_SHOWWINDOW when the visibility changes, then lets
    SetWindowPos's engine change it; the commands that minimize, maximize
-   or restore go through the state engine (state.cpp) instead.  A show of
-   a visible window in the state asked for, or a hide of a hidden one,
-   sends nothing at all. */
+   or restore go through the state engine (state.cpp) instead, and a
+   window minimized by SW_MINIMIZE then hands the activation and the
+   focus over as a hidden one does.  A show of a visible window in the
+   state asked for, or a hide of a hidden one, sends nothing at all. */
 #include "pos/pos.h"
 
 #include "message/message.h"
@@ -21,6 +22,9 @@ bool no_activation(int cmd)
     return cmd == SW_SHOWNA || cmd == SW_SHOWNOACTIVATE || cmd == SW_SHOWMINNOACTIVE || cmd == SW_MINIMIZE ||
            cmd == SW_FORCEMINIMIZE;
 }
+
+/* The commands that minimize a window and activate the next one. */
+bool gives_activation_away(int cmd) { return cmd == SW_MINIMIZE || cmd == SW_FORCEMINIMIZE; }
 
 /* Whether the command asks for a state other than the window's: the
    minimize and maximize commands, and those that restore. */
@@ -76,9 +80,10 @@ bool wm::show_window(HWND hwnd, int cmd)
        siblings. */
     if (child || no_activation(cmd))
         flags |= SWP_NOACTIVATE;
-    if (change)
-        change_state(hwnd, cmd, flags);
-    else
+    if (change) {
+        if (change_state(hwnd, cmd, flags) && gives_activation_away(cmd))
+            hand_over(hwnd);
+    } else
         set_window_pos(hwnd, HWND_TOP, 0, 0, 0, 0, flags | SWP_NOMOVE | SWP_NOSIZE | (child ? SWP_NOZORDER : 0));
     return visible;
 }

@@ -2,8 +2,11 @@
    item texts across A and W, insertion and deletion moving the
    selection, the errors of bad indices, the space bar and LB_SETSEL of a
    multiple selection, LBN_SELCHANGE to the parent for the user's changes
-   only and only under LBS_NOTIFY, and an owner-drawn list box that keeps
-   values instead of texts. */
+   only and only under LBS_NOTIFY, an owner-drawn list box that keeps
+   values instead of texts; and a table of user actions with the state
+   they leave: no current item in an empty box of many selections, a
+   SHIFT click on either side of the anchor, the top row following the
+   caret out of view. */
 #include <string.h>
 #include <windows.h>
 
@@ -130,6 +133,58 @@ static void test_values(void)
     DestroyWindow(lb);
 }
 
+/* A user's action on a list box: a key, or a click on a row's top. */
+struct Action {
+    UINT msg;
+    WPARAM wp;
+    int row;
+};
+
+static Action click(int row, WPARAM keys) { return {WM_LBUTTONDOWN, MK_LBUTTON | keys, row}; }
+
+/* A list box 100 high shows six rows. */
+static void test_actions(void)
+{
+    const Action down = {WM_KEYDOWN, VK_DOWN, 0}, up = {WM_KEYDOWN, VK_UP, 0}, end = {WM_KEYDOWN, VK_END, 0};
+    const struct {
+        const char *name;
+        DWORD style;
+        int items;
+        Action actions[8];
+        UINT query;
+        LRESULT answer;
+        const char *selected; /* each item's, when not null */
+    } rows[] = {
+        {"empty, many selections", LBS_MULTIPLESEL, 0, {}, LB_GETCURSEL, LB_ERR, NULL},
+        {"empty, extended", LBS_EXTENDEDSEL, 0, {}, LB_GETCURSEL, LB_ERR, NULL},
+        {"SHIFT click above the anchor", LBS_EXTENDEDSEL, 5, {click(3, 0), click(1, MK_SHIFT)},
+         LB_GETANCHORINDEX, 3, "01110"},
+        {"SHIFT click below the anchor", LBS_EXTENDEDSEL, 5, {click(1, 0), click(3, MK_SHIFT)},
+         LB_GETCARETINDEX, 3, "01110"},
+        {"SHIFT click back across the anchor", LBS_EXTENDEDSEL, 5,
+         {click(2, 0), click(4, MK_SHIFT), click(0, MK_SHIFT)}, LB_GETCARETINDEX, 0, "11100"},
+        {"caret on the last row shown", 0, 10, {down, down, down, down, down}, LB_GETTOPINDEX, 0, NULL},
+        {"caret past the last row shown", 0, 10, {down, down, down, down, down, down}, LB_GETTOPINDEX, 1, NULL},
+        {"caret to the end", LBS_MULTIPLESEL, 10, {end}, LB_GETTOPINDEX, 4, NULL},
+        {"caret back above the top row", 0, 10, {end, up, up, up, up, up, up}, LB_GETTOPINDEX, 3, NULL},
+    };
+    for (const auto &r : rows) {
+        HWND lb = make(r.style);
+        for (int i = 0; i < r.items; i++)
+            SendMessageA(lb, LB_ADDSTRING, 0, (LPARAM) "item");
+        for (const Action &a : r.actions)
+            if (a.msg)
+                SendMessageA(lb, a.msg, a.wp, a.msg == WM_LBUTTONDOWN ? MAKELPARAM(2, a.row * 16) : 0);
+        LRESULT answer = SendMessageA(lb, r.query, 0, 0);
+        char selected[16] = "";
+        for (int i = 0; r.selected && i < r.items; i++)
+            selected[i] = SendMessageA(lb, LB_GETSEL, i, 0) > 0 ? '1' : '0';
+        ok(answer == r.answer && (!r.selected || !strcmp(selected, r.selected)), "%s: %ld, selected %s\n", r.name,
+           (long)answer, selected);
+        DestroyWindow(lb);
+    }
+}
+
 void entry_listboxes(void)
 {
     WNDCLASSA wc = {};
@@ -143,5 +198,6 @@ void entry_listboxes(void)
     test_multiple();
     test_notices();
     test_values();
+    test_actions();
     DestroyWindow(parent);
 }

@@ -5,7 +5,11 @@
    the messages taken; a left or right key is told as the generic one;
    keys sent from another thread reach the thread that has the keyboard;
    with no focus window the active window gets system keys; SendInput's
-   refusals. */
+   refusals.  And a table of key events, each with the message it makes
+   and a key state it leaves: a key held down repeats with the previous
+   state's bit, CAPS LOCK toggles on each press, the scan code tells the
+   shift keys apart, and F10, the key of the menu bar, is a system key
+   without ALT. */
 #include <windows.h>
 
 #include "harness.h"
@@ -167,6 +171,63 @@ static void test_no_focus(void)
     drain(&m);
 }
 
+/* The rows follow one another: each starts from the key state that the
+   one before left. */
+static void test_events(void)
+{
+    static const struct {
+        const char *name;
+        BYTE vk;
+        WORD scan;
+        bool up;
+        UINT message; /* with its lParam */
+        LPARAM lp;
+        bool async;   /* GetAsyncKeyState, else GetKeyState */
+        BYTE key;     /* and its state, masked */
+        SHORT mask, state;
+        BYTE up_key;  /* a key the system has up, or 0 */
+    } rows[] = {
+        {"X", 'X', 0x2d, false, WM_KEYDOWN, 0x002d0001, false, 'X', (SHORT)0x8000, (SHORT)0x8000, 0},
+        {"X held down", 'X', 0x2d, false, WM_KEYDOWN, 0x402d0001, false, 'X', (SHORT)0x8000, (SHORT)0x8000, 0},
+        {"X released", 'X', 0x2d, true, WM_KEYUP, (LPARAM)0xc02d0001, false, 'X', (SHORT)0x8000, 0, 0},
+        {"CAPS LOCK", VK_CAPITAL, 0x3a, false, WM_KEYDOWN, 0x003a0001, false, VK_CAPITAL, (SHORT)0x8001,
+         (SHORT)0x8001, 0},
+        {"CAPS LOCK released", VK_CAPITAL, 0x3a, true, WM_KEYUP, (LPARAM)0xc03a0001, false, VK_CAPITAL,
+         (SHORT)0x8001, 1, 0},
+        {"CAPS LOCK again", VK_CAPITAL, 0x3a, false, WM_KEYDOWN, 0x003a0001, false, VK_CAPITAL, (SHORT)0x8001,
+         (SHORT)0x8000, 0},
+        {"CAPS LOCK released again", VK_CAPITAL, 0x3a, true, WM_KEYUP, (LPARAM)0xc03a0001, false, VK_CAPITAL,
+         (SHORT)0x8001, 0, 0},
+        {"shift, scan code 2a", VK_SHIFT, 0x2a, false, WM_KEYDOWN, 0x002a0001, true, VK_LSHIFT, (SHORT)0x8000,
+         (SHORT)0x8000, VK_RSHIFT},
+        {"shift released, 2a", VK_SHIFT, 0x2a, true, WM_KEYUP, (LPARAM)0xc02a0001, true, VK_SHIFT, (SHORT)0x8000, 0,
+         VK_LSHIFT},
+        {"shift, scan code 36", VK_SHIFT, 0x36, false, WM_KEYDOWN, 0x00360001, true, VK_RSHIFT, (SHORT)0x8000,
+         (SHORT)0x8000, VK_LSHIFT},
+        {"shift released, 36", VK_SHIFT, 0x36, true, WM_KEYUP, (LPARAM)0xc0360001, true, VK_SHIFT, (SHORT)0x8000, 0,
+         VK_RSHIFT},
+        {"F10", VK_F10, 0x44, false, WM_SYSKEYDOWN, 0x00440001, false, VK_F10, (SHORT)0x8000, (SHORT)0x8000, 0},
+        {"F10 released", VK_F10, 0x44, true, WM_SYSKEYUP, (LPARAM)0xc0440001, false, VK_F10, (SHORT)0x8000, 0, 0},
+    };
+    for (const auto &r : rows) {
+        INPUT in = {};
+        in.type = INPUT_KEYBOARD;
+        in.ki.wVk = r.vk;
+        in.ki.wScan = r.scan;
+        in.ki.dwFlags = r.up ? KEYEVENTF_KEYUP : 0;
+        SendInput(1, &in, sizeof in);
+        MSG m = {}, got = {};
+        int n = 0;
+        while (PeekMessageA(&m, NULL, 0, 0, PM_REMOVE))
+            got = m, n++;
+        ok(n == 1 && got.hwnd == window && got.message == r.message && got.wParam == r.vk && got.lParam == r.lp,
+           "%s: %d messages, the last %x %x %08lx\n", r.name, n, got.message, (unsigned)got.wParam, got.lParam);
+        SHORT state = r.async ? GetAsyncKeyState(r.key) : GetKeyState(r.key);
+        ok((state & r.mask) == r.state && (!r.up_key || GetAsyncKeyState(r.up_key) >= 0),
+           "%s: key %x state %04x\n", r.name, r.key, (unsigned short)state);
+    }
+}
+
 static void test_refusals(void)
 {
     INPUT in[2] = {};
@@ -203,6 +264,7 @@ void entry_keys(void)
     test_key_state();
     test_other_sender();
     test_no_focus();
+    test_events();
     test_refusals();
     DestroyWindow(window);
 }

@@ -1,22 +1,36 @@
 /* Minimized and maximized windows: made so, a window takes its state after
    WM_CREATE (a maximized child going to the top of its siblings, filling
    its parent's client area with the frame outside it); ShowWindow
-   minimizes, maximizes and restores to the place it was made at; the CBT
+   minimizes (leaving no client area), maximizes and restores to the
+   place it was made at; the CBT
    hook may forbid a change; a window that destroys itself while it is
-   maximized at its creation is not returned. */
+   maximized at its creation is not returned; a window made with a
+   thick frame or overlapped is made within the tracking limits its
+   WM_GETMINMAXINFO gives. */
 #include <windows.h>
 
 #include "harness.h"
 
 static UINT destroy_at;
 static WPARAM size_kind;
+static LPARAM size_lp;
 static int minmax_calls;
 static bool forbid;
+static POINT min_track, max_track; /* given in WM_GETMINMAXINFO when set */
 
 static LRESULT CALLBACK state_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
 {
-    if (msg == WM_SIZE)
+    if (msg == WM_SIZE) {
         size_kind = wp;
+        size_lp = lp;
+    }
+    if (msg == WM_GETMINMAXINFO) {
+        MINMAXINFO *info = (MINMAXINFO *)lp;
+        if (min_track.x)
+            info->ptMinTrackSize = min_track;
+        if (max_track.x)
+            info->ptMaxTrackSize = max_track;
+    }
     if (msg == destroy_at) {
         destroy_at = 0;
         DestroyWindow(hwnd);
@@ -45,6 +59,13 @@ static bool rect_is(HWND hwnd, LONG left, LONG top, LONG right, LONG bottom)
     RECT r;
     GetWindowRect(hwnd, &r);
     return r.left == left && r.top == top && r.right == right && r.bottom == bottom;
+}
+
+static bool client_is(HWND hwnd, LONG width, LONG height)
+{
+    RECT r;
+    GetClientRect(hwnd, &r);
+    return r.left == 0 && r.top == 0 && r.right == width && r.bottom == height;
 }
 
 static void test_created(HWND parent)
@@ -91,8 +112,10 @@ static void test_show_commands(void)
        "SW_MAXIMIZE: style %08lx\n", GetWindowLongA(w, GWL_STYLE));
     ShowWindow(w, SW_SHOWMINNOACTIVE);
     ok((GetWindowLongA(w, GWL_STYLE) & (WS_MAXIMIZE | WS_MINIMIZE)) == WS_MINIMIZE, "SW_SHOWMINNOACTIVE\n");
+    ok(client_is(w, 0, 0) && size_kind == SIZE_MINIMIZED && size_lp == 0, "minimized: a client area, WM_SIZE %08lx\n",
+       size_lp);
     ShowWindow(w, SW_SHOWNORMAL);
-    ok(!(GetWindowLongA(w, GWL_STYLE) & (WS_MAXIMIZE | WS_MINIMIZE)) && rect_is(w, 10, 20, 60, 60),
+    ok(!(GetWindowLongA(w, GWL_STYLE) & (WS_MAXIMIZE | WS_MINIMIZE)) && rect_is(w, 10, 20, 60, 60) && client_is(w, 50, 40),
        "SW_SHOWNORMAL after a minimize after a maximize\n");
 
     /* The hook forbids: nothing changes; a show that asks for no new
@@ -122,6 +145,33 @@ static void test_destroyed_inside(HWND parent)
     destroy_at = 0;
 }
 
+static void test_track_limits(void)
+{
+    static const struct {
+        DWORD style;
+        int cx, cy;
+        POINT min, max; /* given, when set */
+        LONG width, height;
+    } rows[] = {
+        {WS_OVERLAPPEDWINDOW, 10, 10, {150, 120}, {}, 150, 120},
+        {WS_POPUP | WS_THICKFRAME, 10, 300, {150, 120}, {}, 150, 300},
+        {WS_OVERLAPPED, 10, 10, {}, {}, 112, 27},
+        {WS_OVERLAPPEDWINDOW, 300, 300, {}, {200, 250}, 200, 250},
+        {WS_POPUP, 10, 10, {150, 120}, {}, 10, 10}, /* not asked */
+    };
+    for (const auto &r : rows) {
+        min_track = r.min;
+        max_track = r.max;
+        HWND w = CreateWindowExA(0, "SelfState", "limits", r.style, 0, 0, r.cx, r.cy, NULL, NULL, NULL, NULL);
+        RECT got;
+        GetWindowRect(w, &got);
+        ok(got.right - got.left == r.width && got.bottom - got.top == r.height, "style %08lx, %dx%d: made %ldx%ld\n",
+           r.style, r.cx, r.cy, got.right - got.left, got.bottom - got.top);
+        DestroyWindow(w);
+    }
+    min_track = max_track = {};
+}
+
 void entry_state(void)
 {
     WNDCLASSA wc = {};
@@ -132,5 +182,6 @@ void entry_state(void)
     test_created(parent);
     test_show_commands();
     test_destroyed_inside(parent);
+    test_track_limits();
     DestroyWindow(parent);
 }

@@ -1,5 +1,7 @@
 /* The top-level z-order: the topmost band, which only SetWindowPos enters
-   or leaves, and the shell window pinned below every other window, which
+   or leaves, HWND_TOP and HWND_BOTTOM keeping to it or leaving it, and
+   HWND_TOPMOST lifting a topmost window to the top; a hidden child shown
+   keeping its place among its siblings; and the shell window pinned below every other window, which
    others may go down to but never under, and which is forgotten once it
    is no longer a top-level window. */
 #include <windows.h>
@@ -30,6 +32,61 @@ static void test_topmost_band(void)
     ok(move(high, HWND_NOTOPMOST) && !topmost(high), "SetWindowPos(HWND_NOTOPMOST)\n");
     DestroyWindow(plain);
     DestroyWindow(high);
+}
+
+/* Two plain windows P1 under P2, and two topmost ones T1 under T2 above
+   them; one moved.  The order is given top first. */
+static void test_band_moves(void)
+{
+    enum { P1, P2, T1, T2 };
+    static const struct {
+        int mover;
+        HWND after;
+        const char *name;
+        int order[4];
+        bool topmost; /* the mover's, after */
+    } rows[] = {
+        {T1, HWND_BOTTOM, "HWND_BOTTOM", {T2, P2, P1, T1}, false},
+        {P1, HWND_TOP, "HWND_TOP", {T2, T1, P1, P2}, false},
+        {T1, HWND_TOPMOST, "HWND_TOPMOST", {T1, T2, P2, P1}, true},
+        {P1, HWND_TOPMOST, "HWND_TOPMOST", {P1, T2, T1, P2}, true},
+        {T2, HWND_NOTOPMOST, "HWND_NOTOPMOST", {T1, T2, P2, P1}, false},
+        {T1, HWND_TOP, "HWND_TOP", {T1, T2, P2, P1}, true},
+    };
+    static const char names[][3] = {"P1", "P2", "T1", "T2"};
+    for (const auto &r : rows) {
+        HWND w[4];
+        for (HWND &h : w)
+            h = make(0, WS_POPUP, NULL);
+        move(w[T1], HWND_TOPMOST);
+        move(w[T2], HWND_TOPMOST);
+        ok(move(w[r.mover], r.after), "%s to %s\n", names[r.mover], r.name);
+        HWND h = GetWindow(w[0], GW_HWNDFIRST);
+        bool in_order = true;
+        for (int i = 0; i < 4; i++, h = GetWindow(h, GW_HWNDNEXT))
+            in_order &= h == w[r.order[i]];
+        ok(in_order && topmost(w[r.mover]) == r.topmost, "%s to %s: out of order, or topmost %d\n", names[r.mover],
+           r.name, topmost(w[r.mover]));
+        for (HWND hwnd : w)
+            DestroyWindow(hwnd);
+    }
+}
+
+/* Each command that shows a hidden child in its normal state. */
+static void test_child_shown(void)
+{
+    static const int commands[] = {SW_SHOW, SW_SHOWNORMAL, SW_SHOWNA, SW_SHOWNOACTIVATE, SW_RESTORE};
+    HWND parent = make(0, WS_POPUP, NULL);
+    HWND first = make(0, WS_CHILD | WS_VISIBLE, parent), middle = make(0, WS_CHILD, parent);
+    HWND last = make(0, WS_CHILD | WS_VISIBLE, parent);
+    for (int cmd : commands) {
+        ShowWindow(middle, cmd);
+        ok((GetWindowLongA(middle, GWL_STYLE) & WS_VISIBLE) && GetWindow(parent, GW_CHILD) == first &&
+               GetWindow(first, GW_HWNDNEXT) == middle && GetWindow(middle, GW_HWNDNEXT) == last,
+           "ShowWindow(%d) moved the child\n", cmd);
+        ShowWindow(middle, SW_HIDE);
+    }
+    DestroyWindow(parent);
 }
 
 static void test_shell_window(void)
@@ -75,6 +132,8 @@ static void test_thread_process(void)
 void entry_zorder(void)
 {
     test_topmost_band();
+    test_band_moves();
+    test_child_shown();
     test_shell_window();
     test_thread_process();
 }

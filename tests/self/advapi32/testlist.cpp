@@ -1,9 +1,11 @@
-/* The tests of self_advapi32, in byte order of name.  "scribe",
-   "session_child" and "writer" are the children that the store's tests
-   start. */
+/* The tests of self_advapi32, in byte order of name.  "first_open_child",
+   "scribe", "session_child" and "writer" are the children that the store's
+   tests start. */
 #include "harness.h"
 
 void entry_concurrent(void);
+void entry_first_open(void);
+void entry_first_open_child(void);
 void entry_handles(void);
 void entry_killed(void);
 void entry_layer(void);
@@ -17,6 +19,8 @@ void entry_writer(void);
 
 const harness_test_entry test_table[] = {
     {"concurrent", entry_concurrent},
+    {"first_open", entry_first_open},
+    {"first_open_child", entry_first_open_child},
     {"handles", entry_handles},
     {"killed", entry_killed},
     {"layer", entry_layer},

@@ -44,12 +44,16 @@ const char schema[] =
     " type INTEGER NOT NULL,"
     " data BLOB NOT NULL,"
     " UNIQUE (key, folded));"
+    /* The orders the listings walk, a key's values by rowid and its subkeys
+       by id: an index keeps the rowid after its column. */
+    "CREATE INDEX IF NOT EXISTS vals_by_key ON vals (key);"
+    "CREATE INDEX IF NOT EXISTS keys_by_parent ON keys (parent);"
     "INSERT OR IGNORE INTO keys (id, parent, name, folded, volatile) VALUES (1, NULL, x'', x'', 0);";
 
 /* What the schema makes, by name, and how many they are. */
 const char sql_schema_made[] = "SELECT count(*) FROM sqlite_master"
-                               " WHERE name IN ('session', 'keys', 'vals')";
-constexpr int schema_objects = 3;
+                               " WHERE name IN ('session', 'keys', 'vals', 'vals_by_key', 'keys_by_parent')";
+constexpr int schema_objects = 5;
 
 /* The key every user has below the root; the query counts the two. */
 const char16_t standard_key[] = u"Software", standard_folded[] = u"SOFTWARE";

@@ -3,8 +3,8 @@
    transaction would, a new process opens the store, a key and reads a
    value at once.  The holder is this process's own connection to the
    file; the new process is a child.  And a store that lacks a piece of
-   what the first open makes gets it from the next process that opens
-   it. */
+   what the first open makes (a store made before an index was added, a
+   session entry lost) gets it from the next process that opens it. */
 #include <sqlite3.h>
 #include <string.h>
 #include <time.h>
@@ -58,6 +58,8 @@ static void test_missing_pieces(sqlite3 *db)
     static const struct {
         const char *remove, *count;
     } pieces[] = {
+        {"DROP INDEX vals_by_key", "SELECT count(*) FROM sqlite_master WHERE name = 'vals_by_key'"},
+        {"DROP INDEX keys_by_parent", "SELECT count(*) FROM sqlite_master WHERE name = 'keys_by_parent'"},
         {"DELETE FROM session", "SELECT count(*) FROM session"},
     };
     for (const auto &p : pieces) {

@@ -92,6 +92,18 @@ private:
     bool open_;
 };
 
+/* Where the query of a listing's index-th row of key starts: after the
+   row `after` (INT64_MIN: the key's first row), skipping `skip` rows.
+   That is one step on from at when at is an earlier index of the same
+   key and the store is unchanged since; else the key's first row.  The
+   store's version is read here, before the query, so that a change made
+   after it is seen by the next call. */
+struct listing_start {
+    int64_t after, skip;
+    cursor next; /* the cursor of the row the query finds, once its row is set */
+};
+DWORD start_listing(const session &s, key_id key, DWORD index, const cursor &at, listing_start &start);
+
 /* The machine's session, which volatile keys belong to: the setting
    VORQ_REGISTRY_SESSION when set, else the host's boot id. */
 std::string machine_session();

@@ -10,6 +10,7 @@ void entry_handles(void);
 void entry_killed(void);
 void entry_layer(void);
 void entry_leftover(void);
+void entry_listing(void);
 void entry_names(void);
 void entry_scribe(void);
 void entry_session(void);
@@ -25,6 +26,7 @@ const harness_test_entry test_table[] = {
     {"killed", entry_killed},
     {"layer", entry_layer},
     {"leftover", entry_leftover},
+    {"listing", entry_listing},
     {"names", entry_names},
     {"scribe", entry_scribe},
     {"session", entry_session},

@@ -327,4 +327,18 @@ DWORD transaction::commit()
     return error_of(rc);
 }
 
+snapshot::snapshot(const session &s) : s_(s), open_(false)
+{
+    statement begin(s, "BEGIN");
+    open_ = begin.run() == SQLITE_DONE;
+}
+
+snapshot::~snapshot()
+{
+    if (open_) {
+        statement end(s_, "COMMIT");
+        end.run();
+    }
+}
+
 } // namespace store

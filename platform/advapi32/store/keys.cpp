@@ -198,6 +198,7 @@ DWORD subkey_name(key_id key, DWORD index, std::u16string &name, cursor &at)
     session s;
     if (s.error())
         return s.error();
+    snapshot read(s);
     listing_start start;
     if (DWORD e = start_listing(s, key, index, at, start))
         return e;

@@ -71,6 +71,7 @@ DWORD value_at(key_id key, DWORD index, std::u16string &name, value &v, cursor &
     session s;
     if (s.error())
         return s.error();
+    snapshot read(s);
     listing_start start;
     if (DWORD e = start_listing(s, key, index, at, start))
         return e;

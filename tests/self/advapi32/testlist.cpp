@@ -1,6 +1,6 @@
 /* The tests of self_advapi32, in byte order of name.  "first_open_child",
-   "scribe", "session_child" and "writer" are the children that the store's
-   tests start. */
+   "listing_child", "scribe", "session_child" and "writer" are the children
+   that the store's tests start. */
 #include "harness.h"
 
 void entry_concurrent(void);
@@ -11,6 +11,7 @@ void entry_killed(void);
 void entry_layer(void);
 void entry_leftover(void);
 void entry_listing(void);
+void entry_listing_child(void);
 void entry_names(void);
 void entry_scribe(void);
 void entry_session(void);
@@ -27,6 +28,7 @@ const harness_test_entry test_table[] = {
     {"layer", entry_layer},
     {"leftover", entry_leftover},
     {"listing", entry_listing},
+    {"listing_child", entry_listing_child},
     {"names", entry_names},
     {"scribe", entry_scribe},
     {"session", entry_session},

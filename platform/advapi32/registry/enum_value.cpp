@@ -29,8 +29,10 @@ DWORD indexed_value(HKEY hkey, DWORD index, bool valid, std::u16string &name, st
         return e;
     if (!valid)
         return ERROR_INVALID_PARAMETER;
-    if (DWORD e = store::value_at(key, index, name, v))
+    store::cursor at = registry::cursor_of(hkey, registry::listing::values);
+    if (DWORD e = store::value_at(key, index, name, v, at))
         return e;
+    registry::keep_cursor(hkey, registry::listing::values, at);
     if (type)
         *type = v.type;
     return 0;

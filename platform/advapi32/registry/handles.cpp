@@ -1,6 +1,7 @@
 /* Key handles: one table per process.  A handle names a key of the store
-   and the rights it was opened with; a key deleted meanwhile is found gone
-   by the store, not here. */
+   and the rights it was opened with, and keeps where its listings of
+   values and subkeys were; a key deleted meanwhile is found gone by the
+   store, not here. */
 #include "registry/registry.h"
 
 #include <mutex>
@@ -12,10 +13,13 @@ namespace {
 struct entry {
     store::key_id key;
     REGSAM access;
+    store::cursor listings[2]; /* by listing */
 };
 
 std::mutex table_lock;
 std::unordered_map<ULONG_PTR, entry> table;
+/* HKEY_CURRENT_USER, always open, for its listings. */
+entry current_user_entry{store::current_user, KEY_ALL_ACCESS, {}};
 /* Small values, a multiple of 4 like every handle of the platform, and far
    below the predefined keys' 0x80000000. */
 ULONG_PTR next_value = 0x100;
@@ -33,19 +37,26 @@ REGSAM map_generic(REGSAM access)
     return access & ~(GENERIC_ALL | GENERIC_READ | GENERIC_WRITE | GENERIC_EXECUTE | MAXIMUM_ALLOWED);
 }
 
+/* The handle's entry, under table_lock; null for no open key handle. */
+entry *find(HKEY h)
+{
+    if (h == HKEY_CURRENT_USER)
+        return &current_user_entry;
+    auto it = table.find((ULONG_PTR)h);
+    return it == table.end() ? nullptr : &it->second;
+}
+
 } // namespace
 
 DWORD key_of(HKEY h, REGSAM needed, store::key_id &key, REGSAM *granted)
 {
     entry e;
-    if (h == HKEY_CURRENT_USER) {
-        e = {store::current_user, KEY_ALL_ACCESS};
-    } else {
+    {
         std::lock_guard<std::mutex> lock(table_lock);
-        auto it = table.find((ULONG_PTR)h);
-        if (it == table.end())
+        entry *found = find(h);
+        if (!found)
             return ERROR_INVALID_HANDLE;
-        e = it->second;
+        e = *found;
     }
     if ((e.access & needed) != needed)
         return ERROR_ACCESS_DENIED;
@@ -60,8 +71,22 @@ HKEY new_handle(store::key_id key, REGSAM access)
     std::lock_guard<std::mutex> lock(table_lock);
     ULONG_PTR value = next_value;
     next_value += 4;
-    table[value] = {key, map_generic(access)};
+    table[value] = {key, map_generic(access), {}};
     return (HKEY)value;
+}
+
+store::cursor cursor_of(HKEY h, listing which)
+{
+    std::lock_guard<std::mutex> lock(table_lock);
+    entry *found = find(h);
+    return found ? found->listings[(int)which] : store::cursor();
+}
+
+void keep_cursor(HKEY h, listing which, const store::cursor &at)
+{
+    std::lock_guard<std::mutex> lock(table_lock);
+    if (entry *found = find(h))
+        found->listings[(int)which] = at;
 }
 
 DWORD close_handle(HKEY h)

@@ -81,8 +81,10 @@ LSTATUS WINAPI RegEnumKeyA(HKEY hkey, DWORD index, LPSTR name, DWORD size)
     if (!name)
         return ERROR_INVALID_PARAMETER;
     std::u16string wide;
-    if (DWORD e = store::subkey_name(key, index, wide))
+    store::cursor at = registry::cursor_of(hkey, registry::listing::subkeys);
+    if (DWORD e = store::subkey_name(key, index, wide, at))
         return e;
+    registry::keep_cursor(hkey, registry::listing::subkeys, at);
     std::string ansi = base::wide_to_ansi(wide);
     if (ansi.size() >= size)
         return ERROR_MORE_DATA;

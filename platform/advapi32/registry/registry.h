@@ -1,5 +1,5 @@
-/* What the registry functions share: key handles, and value data in the
-   width of the A functions. */
+/* What the registry functions share: key handles with their listings,
+   and value data in the width of the A functions. */
 #pragma once
 
 #include <windows.h>
@@ -20,6 +20,13 @@ DWORD key_of(HKEY h, REGSAM needed, store::key_id &key, REGSAM *granted = nullpt
    to the key's own.  Handle values are never used twice in a process. */
 HKEY new_handle(store::key_id key, REGSAM access);
 DWORD close_handle(HKEY h);
+
+/* Where the handle's listing of values or of subkeys was (see
+   store::cursor); keep_cursor records where it is now.  A closed handle
+   has none and keeps none. */
+enum class listing { values, subkeys };
+store::cursor cursor_of(HKEY h, listing which);
+void keep_cursor(HKEY h, listing which, const store::cursor &at);
 
 /* The store holds text types in UTF-16; the A functions give and take them
    in the ANSI code page, byte for byte as the caller's size says. */

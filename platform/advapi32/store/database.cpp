@@ -2,7 +2,8 @@
    journal, so that readers never wait for a writer and a killed process
    leaves the file whole; a busy timeout, so that writers of several
    processes take turns; the tables made when missing; and the volatile keys
-   of an earlier session dropped. */
+   of an earlier session dropped.  Opening a store that has all that already
+   only reads it, so that it too never waits for a writer. */
 #include "store/sql.h"
 
 #include <errno.h>
@@ -43,7 +44,24 @@ const char schema[] =
     " type INTEGER NOT NULL,"
     " data BLOB NOT NULL,"
     " UNIQUE (key, folded));"
+    /* The orders the listings walk, a key's values by rowid and its subkeys
+       by id: an index keeps the rowid after its column. */
+    "CREATE INDEX IF NOT EXISTS vals_by_key ON vals (key);"
+    "CREATE INDEX IF NOT EXISTS keys_by_parent ON keys (parent);"
     "INSERT OR IGNORE INTO keys (id, parent, name, folded, volatile) VALUES (1, NULL, x'', x'', 0);";
+
+/* What the schema makes, by name, and how many they are. */
+const char sql_schema_made[] = "SELECT count(*) FROM sqlite_master"
+                               " WHERE name IN ('session', 'keys', 'vals', 'vals_by_key', 'keys_by_parent')";
+constexpr int schema_objects = 5;
+
+/* The key every user has below the root; the query counts the two. */
+const char16_t standard_key[] = u"Software", standard_folded[] = u"SOFTWARE";
+const char sql_keys_made[] = "SELECT (SELECT count(*) FROM keys WHERE id = 1 AND parent IS NULL)"
+                             " + (SELECT count(*) FROM keys WHERE parent = 1 AND folded = ?)";
+constexpr int keys_made = 2;
+
+const char sql_session[] = "SELECT boot FROM session WHERE id = 1";
 
 std::string database_path()
 {
@@ -55,21 +73,45 @@ std::string database_path()
 
 int exec(sqlite3 *db, const char *sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
 
+/* Runs a query of one row, with name bound to its parameter if it has
+   one, and hands the row to read.  SQLITE_OK once read has had the row,
+   SQLITE_DONE when there was none, else SQLite's error. */
+template <class Read> int read_row(sqlite3 *db, const char *sql, Read read, std::u16string_view name = {})
+{
+    sqlite3_stmt *st = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+    if (rc == SQLITE_OK) {
+        if (sqlite3_bind_parameter_count(st))
+            sqlite3_bind_blob(st, 1, name.data(), (int)(name.size() * sizeof(char16_t)), SQLITE_STATIC);
+        if ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+            read(st);
+            rc = SQLITE_OK;
+        }
+    }
+    sqlite3_finalize(st);
+    return rc;
+}
+
+/* The session the store was last opened in; empty when none is recorded. */
+int recorded_session(sqlite3 *db, std::string &boot)
+{
+    boot.clear();
+    int rc = read_row(db, sql_session, [&](sqlite3_stmt *st) {
+        if (const unsigned char *text = sqlite3_column_text(st, 0))
+            boot = (const char *)text;
+    });
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
 /* Drops the volatile keys (and, by the cascade, their values) when the
    store was last opened in another session of the machine. */
-int enter_session(sqlite3 *db)
+int enter_session(sqlite3 *db, const std::string &boot)
 {
-    std::string boot = machine_session();
-    sqlite3_stmt *read = nullptr;
-    int rc = sqlite3_prepare_v2(db, "SELECT boot FROM session WHERE id = 1", -1, &read, nullptr);
+    std::string recorded;
+    int rc = recorded_session(db, recorded);
     if (rc != SQLITE_OK)
         return rc;
-    rc = sqlite3_step(read);
-    bool same = rc == SQLITE_ROW && boot == (const char *)sqlite3_column_text(read, 0);
-    sqlite3_finalize(read);
-    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
-        return rc;
-    if (same)
+    if (recorded == boot)
         return SQLITE_OK;
     if ((rc = exec(db, "DELETE FROM keys WHERE volatile = 1")) != SQLITE_OK)
         return rc;
@@ -87,18 +129,54 @@ int enter_session(sqlite3 *db)
    them does not make them volatile too. */
 int make_standard_keys(sqlite3 *db)
 {
-    static const char16_t software[] = u"Software", folded[] = u"SOFTWARE";
     sqlite3_stmt *insert = nullptr;
     int rc = sqlite3_prepare_v2(db,
                                 "INSERT OR IGNORE INTO keys (parent, name, folded, volatile) VALUES (1, ?, ?, 0)",
                                 -1, &insert, nullptr);
     if (rc != SQLITE_OK)
         return rc;
-    sqlite3_bind_blob(insert, 1, software, sizeof software - sizeof(char16_t), SQLITE_STATIC);
-    sqlite3_bind_blob(insert, 2, folded, sizeof folded - sizeof(char16_t), SQLITE_STATIC);
+    sqlite3_bind_blob(insert, 1, standard_key, sizeof standard_key - sizeof(char16_t), SQLITE_STATIC);
+    sqlite3_bind_blob(insert, 2, standard_folded, sizeof standard_folded - sizeof(char16_t), SQLITE_STATIC);
     rc = sqlite3_step(insert);
     sqlite3_finalize(insert);
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+/* Whether the store has everything that make_store makes, this session's
+   entry too, seen in one read transaction: the usual case, which then
+   waits for no writer. */
+int check_store(sqlite3 *db, const std::string &boot, bool &ready)
+{
+    ready = false;
+    int rc = exec(db, "BEGIN");
+    if (rc != SQLITE_OK)
+        return rc;
+    int objects = 0, keys = 0;
+    std::string recorded;
+    rc = read_row(db, sql_schema_made, [&](sqlite3_stmt *st) { objects = sqlite3_column_int(st, 0); });
+    /* The other queries name the tables, which a new store lacks. */
+    if (rc == SQLITE_OK && objects == schema_objects &&
+        (rc = read_row(db, sql_keys_made, [&](sqlite3_stmt *st) { keys = sqlite3_column_int(st, 0); },
+                       standard_folded)) == SQLITE_OK)
+        rc = recorded_session(db, recorded);
+    exec(db, "COMMIT");
+    ready = objects == schema_objects && keys == keys_made && recorded == boot;
+    return rc;
+}
+
+/* Makes what the store lacks, under the write lock: each step finds what
+   another process may have made meanwhile. */
+int make_store(sqlite3 *db, const std::string &boot)
+{
+    int rc;
+    if ((rc = exec(db, "BEGIN IMMEDIATE")) != SQLITE_OK)
+        return rc;
+    if ((rc = exec(db, schema)) != SQLITE_OK || (rc = make_standard_keys(db)) != SQLITE_OK ||
+        (rc = enter_session(db, boot)) != SQLITE_OK || (rc = exec(db, "COMMIT")) != SQLITE_OK) {
+        exec(db, "ROLLBACK");
+        return rc;
+    }
+    return SQLITE_OK;
 }
 
 /* Switching a new file to WAL takes a lock that SQLite does not wait for
@@ -125,14 +203,11 @@ int prepare(sqlite3 *db)
         (rc = exec(db, "PRAGMA synchronous = NORMAL")) != SQLITE_OK ||
         (rc = exec(db, "PRAGMA foreign_keys = ON")) != SQLITE_OK)
         return rc;
-    if ((rc = exec(db, "BEGIN IMMEDIATE")) != SQLITE_OK)
+    std::string boot = machine_session();
+    bool ready;
+    if ((rc = check_store(db, boot, ready)) != SQLITE_OK || ready)
         return rc;
-    if ((rc = exec(db, schema)) != SQLITE_OK || (rc = make_standard_keys(db)) != SQLITE_OK ||
-        (rc = enter_session(db)) != SQLITE_OK || (rc = exec(db, "COMMIT")) != SQLITE_OK) {
-        exec(db, "ROLLBACK");
-        return rc;
-    }
-    return SQLITE_OK;
+    return make_store(db, boot);
 }
 
 DWORD open_store()
@@ -250,6 +325,20 @@ DWORD transaction::commit()
     if (rc != SQLITE_OK)
         exec(db_, "ROLLBACK");
     return error_of(rc);
+}
+
+snapshot::snapshot(const session &s) : s_(s), open_(false)
+{
+    statement begin(s, "BEGIN");
+    open_ = begin.run() == SQLITE_DONE;
+}
+
+snapshot::~snapshot()
+{
+    if (open_) {
+        statement end(s_, "COMMIT");
+        end.run();
+    }
 }
 
 } // namespace store

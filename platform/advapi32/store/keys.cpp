@@ -11,7 +11,7 @@ const char sql_child[] = "SELECT id, volatile FROM keys WHERE parent = ? AND fol
 const char sql_insert[] = "INSERT INTO keys (parent, name, folded, volatile) VALUES (?, ?, ?, ?)";
 const char sql_has_child[] = "SELECT 1 FROM keys WHERE parent = ? LIMIT 1";
 const char sql_delete[] = "DELETE FROM keys WHERE id = ?";
-const char sql_subkey[] = "SELECT name FROM keys WHERE parent = ? ORDER BY id LIMIT 1 OFFSET ?";
+const char sql_subkey[] = "SELECT id, name FROM keys WHERE parent = ? AND id > ? ORDER BY id LIMIT 1 OFFSET ?";
 
 /* Whether the key is volatile; ERROR_KEY_DELETED when it is gone. */
 DWORD key_state(const session &s, key_id key, bool &is_volatile)
@@ -193,15 +193,21 @@ DWORD delete_key(key_id from, std::u16string_view path)
     return t.commit();
 }
 
-DWORD subkey_name(key_id key, DWORD index, std::u16string &name)
+DWORD subkey_name(key_id key, DWORD index, std::u16string &name, cursor &at)
 {
     session s;
     if (s.error())
         return s.error();
+    snapshot read(s);
+    listing_start start;
+    if (DWORD e = start_listing(s, key, index, at, start))
+        return e;
     statement st(s, sql_subkey);
-    int rc = st.run(key, index);
+    int rc = st.run(key, start.after, start.skip);
     if (rc == SQLITE_ROW) {
-        name = st.name(0);
+        name = st.name(1);
+        at = start.next;
+        at.row = st.integer(0);
         return 0;
     }
     if (rc != SQLITE_DONE)

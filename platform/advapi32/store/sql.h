@@ -92,6 +92,34 @@ private:
     bool open_;
 };
 
+/* A read transaction (BEGIN, deferred) from construction to destruction,
+   so that what a call reads, in several statements, is one state of the
+   store.  Declared before the statements, so that they are reset before
+   it ends. */
+class snapshot {
+public:
+    explicit snapshot(const session &s);
+    ~snapshot();
+    snapshot(const snapshot &) = delete;
+    snapshot &operator=(const snapshot &) = delete;
+
+private:
+    const session &s_;
+    bool open_;
+};
+
+/* Where the query of a listing's index-th row of key starts: after the
+   row `after` (INT64_MIN: the key's first row), skipping `skip` rows.
+   That is one step on from at when at is an earlier index of the same
+   key and the store is unchanged since; else the key's first row.  The
+   store's version is read here, under the snapshot that the query runs
+   in too, so that the version is the one of the rows the query sees. */
+struct listing_start {
+    int64_t after, skip;
+    cursor next; /* the cursor of the row the query finds, once its row is set */
+};
+DWORD start_listing(const session &s, key_id key, DWORD index, const cursor &at, listing_start &start);
+
 /* The machine's session, which volatile keys belong to: the setting
    VORQ_REGISTRY_SESSION when set, else the host's boot id. */
 std::string machine_session();

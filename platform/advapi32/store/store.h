@@ -27,6 +27,20 @@ struct value {
     std::string data;
 };
 
+/* Where a listing of a key's values or subkeys last was: the index it
+   gave, the row that was, and the store's version then.  A caller keeps
+   one for each listing it walks, so that the next index is one step from
+   there instead of a walk from the key's first row; it is used only while
+   the store is unchanged since. */
+struct cursor {
+    key_id key = 0;
+    DWORD index = 0;
+    int64_t row = 0;
+    /* PRAGMA data_version, which other connections' commits change, and
+       the count of this connection's own changes. */
+    int64_t others = -1, own = -1;
+};
+
 /* The key at path below key from (the key itself for an empty path). */
 DWORD open_key(key_id from, std::u16string_view path, key_id &key);
 
@@ -41,8 +55,9 @@ DWORD create_key(key_id from, std::u16string_view path, bool is_volatile, bool m
    with subkeys, or the root, cannot be deleted. */
 DWORD delete_key(key_id from, std::u16string_view path);
 
-/* The name of the index-th subkey, in the order they were made. */
-DWORD subkey_name(key_id key, DWORD index, std::u16string &name);
+/* The name of the index-th subkey, in the order they were made; at is
+   where the caller's listing was, and becomes where it is. */
+DWORD subkey_name(key_id key, DWORD index, std::u16string &name, cursor &at);
 
 /* Sets a value of the key at path below from, making the missing keys as
    create_key does, in one transaction. */
@@ -51,8 +66,9 @@ DWORD write_value(key_id from, std::u16string_view path, bool is_volatile, std::
 
 DWORD set_value(key_id key, std::u16string_view name, DWORD type, const void *data, size_t size);
 DWORD get_value(key_id key, std::u16string_view name, value &v);
-/* The index-th value, in the order the values were first set. */
-DWORD value_at(key_id key, DWORD index, std::u16string &name, value &v);
+/* The index-th value, in the order the values were first set; at as for
+   subkey_name. */
+DWORD value_at(key_id key, DWORD index, std::u16string &name, value &v, cursor &at);
 DWORD delete_value(key_id key, std::u16string_view name);
 
 } // namespace store

@@ -10,7 +10,8 @@ namespace {
 const char sql_set[] = "INSERT INTO vals (key, name, folded, type, data) VALUES (?, ?, ?, ?, ?)"
                        " ON CONFLICT (key, folded) DO UPDATE SET type = excluded.type, data = excluded.data";
 const char sql_get[] = "SELECT type, data FROM vals WHERE key = ? AND folded = ?";
-const char sql_at[] = "SELECT name, type, data FROM vals WHERE key = ? ORDER BY rowid LIMIT 1 OFFSET ?";
+const char sql_at[] = "SELECT rowid, name, type, data FROM vals WHERE key = ? AND rowid > ?"
+                      " ORDER BY rowid LIMIT 1 OFFSET ?";
 const char sql_delete[] = "DELETE FROM vals WHERE key = ? AND folded = ?";
 
 /* The platform's limit for the name of a value. */
@@ -65,17 +66,23 @@ DWORD get_value(key_id key, std::u16string_view name, value &v)
     return rc == SQLITE_DONE ? missing(s, key, ERROR_FILE_NOT_FOUND) : error_of(rc);
 }
 
-DWORD value_at(key_id key, DWORD index, std::u16string &name, value &v)
+DWORD value_at(key_id key, DWORD index, std::u16string &name, value &v, cursor &at)
 {
     session s;
     if (s.error())
         return s.error();
+    snapshot read(s);
+    listing_start start;
+    if (DWORD e = start_listing(s, key, index, at, start))
+        return e;
     statement st(s, sql_at);
-    int rc = st.run(key, index);
+    int rc = st.run(key, start.after, start.skip);
     if (rc == SQLITE_ROW) {
-        name = st.name(0);
-        v.type = (DWORD)st.integer(1);
-        v.data = st.bytes(2);
+        name = st.name(1);
+        v.type = (DWORD)st.integer(2);
+        v.data = st.bytes(3);
+        at = start.next;
+        at.row = st.integer(0);
         return 0;
     }
     return rc == SQLITE_DONE ? missing(s, key, ERROR_NO_MORE_ITEMS) : error_of(rc);

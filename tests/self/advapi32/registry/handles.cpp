@@ -1,7 +1,8 @@
 /* Handles and the errors of the registry functions: handles that are no
    open key, keys deleted under an open handle, rights a handle lacks,
-   RegQueryValueExA's buffer rules; and the thread's last error, which no
-   registry call changes, whether it succeeds or fails. */
+   RegQueryValueExA's buffer rules and RegEnumValue's name buffer; and the
+   thread's last error, which no registry call changes, whether it
+   succeeds or fails. */
 #include <string.h>
 #include <windows.h>
 
@@ -152,6 +153,54 @@ static void test_query_buffers(HKEY top)
     ok(res == ERROR_MORE_DATA, "RegEnumKeyA into a short buffer: %lu\n", res);
 }
 
+/* A name's count must leave room for its terminator: a count of the
+   name's length, or less, gets ERROR_MORE_DATA and writes neither the
+   buffer nor the count; one more writes the name and its terminator and
+   nothing past them.  The buffers are filled with guard bytes. */
+static void test_enum_name_buffers(HKEY top)
+{
+    HKEY key = create(top, "enum names", KEY_ALL_ACCESS);
+    if (!key)
+        return;
+    static const char name[] = "exact";
+    const DWORD len = sizeof name - 1;
+    RegSetValueExA(key, name, 0, REG_SZ, (const BYTE *)"d", 2);
+    static const struct {
+        int extra; /* the count given, over the name's length */
+        DWORD expect;
+    } cases[] = {{-1, ERROR_MORE_DATA}, {0, ERROR_MORE_DATA}, {1, 0}};
+    for (const auto &c : cases) {
+        const DWORD given = len + c.extra;
+        /* Characters written: none, or the name and its terminator. */
+        const DWORD written = c.expect ? 0 : len + 1;
+        char narrow[16];
+        memset(narrow, 'G', sizeof narrow);
+        DWORD count = given;
+        DWORD res = RegEnumValueA(key, 0, narrow, &count, NULL, NULL, NULL, NULL);
+        bool kept = true;
+        for (DWORD i = written; i < sizeof narrow; i++)
+            kept = kept && narrow[i] == 'G';
+        bool name_ok = !written || !memcmp(narrow, name, sizeof name);
+        ok(res == c.expect && count == (c.expect ? given : len) && kept && name_ok,
+           "RegEnumValueA, count %lu: %lu, count %lu, guard %s, name %s\n", given, res, count, kept ? "kept" : "overrun",
+           name_ok ? "right" : "wrong");
+
+        WCHAR wide[16];
+        for (WCHAR &w : wide)
+            w = u'G';
+        count = given;
+        res = RegEnumValueW(key, 0, wide, &count, NULL, NULL, NULL, NULL);
+        kept = true;
+        for (DWORD i = written; i < sizeof wide / sizeof wide[0]; i++)
+            kept = kept && wide[i] == u'G';
+        name_ok = !written || !memcmp(wide, u"exact", sizeof u"exact");
+        ok(res == c.expect && count == (c.expect ? given : len) && kept && name_ok,
+           "RegEnumValueW, count %lu: %lu, count %lu, guard %s, name %s\n", given, res, count, kept ? "kept" : "overrun",
+           name_ok ? "right" : "wrong");
+    }
+    RegCloseKey(key);
+}
+
 void entry_handles(void)
 {
     DWORD disposition = 0;
@@ -173,6 +222,7 @@ void entry_handles(void)
     test_delete_refused(top);
     test_rights(top);
     test_query_buffers(top);
+    test_enum_name_buffers(top);
     ok(GetLastError() == 0xdeadbeef, "the last error became %lu\n", GetLastError());
     RegCloseKey(top);
 }

@@ -28,22 +28,16 @@ wm::SentMessage *wm::take_sent(Queue &q)
 
 void wm::handle_sent(SentMessage *m)
 {
-    WNDPROC proc = nullptr;
-    bool proc_ansi = false, found = true;
-    if (!m->call) {
-        Lock lock;
-        Window *w = find_window(m->hwnd);
-        found = w && w->thread == GetCurrentThreadId();
-        if (found) {
-            proc = w->proc;
-            proc_ansi = w->proc_ansi;
-        }
-    }
+    bool found = true;
     LRESULT result = 0;
-    if (m->call)
+    if (m->call) {
         result = m->call(m->context);
-    else if (proc)
-        result = call_procedure(proc, proc_ansi, m->hwnd, m->msg, m->wp, m->lp, m->ansi);
+    } else {
+        std::optional<Procedure> p = procedure_of(m->hwnd);
+        found = p && p->thread == GetCurrentThreadId();
+        if (found)
+            result = p->call(m->hwnd, m->msg, m->wp, m->lp, m->ansi);
+    }
     std::shared_ptr<Queue> sender;
     {
         Lock lock;

@@ -13,8 +13,9 @@ ID is entry ID % 16 of block ID / 16 + 1, each entry a length word and as
 many UTF-16 units, sixteen entries a block, missing ones empty.
 
 The output defines __vorq_resources, the table kernel32's FindResource
-reads through the program's module (platform/kernel32/module/resource.cpp
-holds the same layout); the program exports that one symbol.
+reads through the program's module, in the layout of
+platform/include/vorq_resource_table.h, which the output includes; the
+program exports that one symbol.
 """
 import re
 import sys
@@ -91,19 +92,7 @@ def main(description, output):
     name = description.split('/')[-1]
     out = [f'/* The resources of the program, written by tools/gen_resources.py from {name}. */',
            '',
-           '/* One resource as kernel32 reads it; type and name are resource numbers. */',
-           'struct vorq_resource {',
-           '    unsigned long type;',
-           '    unsigned long name;',
-           '    unsigned short language;',
-           '    unsigned long size;',
-           '    const void *data;',
-           '};',
-           '',
-           'struct vorq_resource_table {',
-           '    unsigned long count;',
-           '    const struct vorq_resource *entries;',
-           '};',
+           '#include <vorq_resource_table.h>',
            '']
     for (language, block), words in table.items():
         out.append(f'static const unsigned short string_block_{block}_{language}[{len(words)}] = {{')

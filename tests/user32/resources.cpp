@@ -1,18 +1,6 @@
 /* The resources of the program, written by tools/gen_resources.py from resources.txt. */
 
-/* One resource as kernel32 reads it; type and name are resource numbers. */
-struct vorq_resource {
-    unsigned long type;
-    unsigned long name;
-    unsigned short language;
-    unsigned long size;
-    const void *data;
-};
-
-struct vorq_resource_table {
-    unsigned long count;
-    const struct vorq_resource *entries;
-};
+#include <vorq_resource_table.h>
 
 static const unsigned short string_block_1_0[31] = {
     0x000f, 0x0053, 0x0074, 0x0072, 0x0069, 0x006e, 0x0067, 0x0020, 0x0072, 0x0065, 0x0073, 0x006f,

@@ -4,35 +4,21 @@
    at an entry of its module's table, HGLOBAL at the resource's data. */
 #include "module/module.h"
 
+#include <vorq_resource_table.h>
 #include <winbase.h>
 #include <winerror.h>
 
 namespace {
 
-/* The layout tools/gen_resources.py writes; type and name are resource
-   numbers. */
-struct Resource {
-    unsigned long type;
-    unsigned long name;
-    unsigned short language;
-    unsigned long size;
-    const void *data;
-};
-
-struct ResourceTable {
-    unsigned long count;
-    const Resource *entries;
-};
-
-const ResourceTable *table_of(HMODULE module)
+const vorq_resource_table *table_of(HMODULE module)
 {
-    return (const ResourceTable *)k32::module_symbol(module, "__vorq_resources");
+    return (const vorq_resource_table *)k32::module_symbol(module, "__vorq_resources");
 }
 
 /* The entry an HRSRC names, checked against its module's table. */
-const Resource *entry_of(HMODULE module, HRSRC found)
+const vorq_resource *entry_of(HMODULE module, HRSRC found)
 {
-    const ResourceTable *t = table_of(module);
+    const vorq_resource_table *t = table_of(module);
     if (!t || !found)
         return nullptr;
     for (unsigned long i = 0; i < t->count; i++)
@@ -45,15 +31,15 @@ const Resource *entry_of(HMODULE module, HRSRC found)
    user's (English, United States), then any. */
 HRSRC find(HMODULE module, ULONG_PTR name, ULONG_PTR type)
 {
-    const ResourceTable *t = table_of(module);
+    const vorq_resource_table *t = table_of(module);
     if (!t || !t->count) {
         SetLastError(ERROR_RESOURCE_DATA_NOT_FOUND);
         return nullptr;
     }
-    const Resource *best = nullptr;
+    const vorq_resource *best = nullptr;
     bool type_seen = false;
     for (unsigned long i = 0; i < t->count; i++) {
-        const Resource &r = t->entries[i];
+        const vorq_resource &r = t->entries[i];
         if (r.type != type)
             continue;
         type_seen = true;
@@ -94,7 +80,7 @@ HRSRC WINAPI FindResourceA(HMODULE module, LPCSTR name, LPCSTR type)
 
 HGLOBAL WINAPI LoadResource(HMODULE module, HRSRC found)
 {
-    const Resource *r = entry_of(module, found);
+    const vorq_resource *r = entry_of(module, found);
     if (!r) {
         SetLastError(ERROR_RESOURCE_DATA_NOT_FOUND);
         return nullptr;
@@ -106,7 +92,7 @@ LPVOID WINAPI LockResource(HGLOBAL data) { return data; }
 
 DWORD WINAPI SizeofResource(HMODULE module, HRSRC found)
 {
-    const Resource *r = entry_of(module, found);
+    const vorq_resource *r = entry_of(module, found);
     if (!r) {
         SetLastError(ERROR_RESOURCE_DATA_NOT_FOUND);
         return 0;

@@ -68,27 +68,21 @@ bool take_posted(wm::Queue &q, const Filter &filter, bool remove, MSG &out)
 bool next_message(const Filter &filter, bool remove, bool wait, MSG &out)
 {
     for (;;) {
-        wm::SentMessage *incoming;
-        {
-            wm::Lock lock;
-            wm::Queue &q = *wm::own_queue();
-            if (q.sent.empty()) {
-                if (take_posted(q, filter, remove, out))
-                    return true;
-                if (q.quit && filter.takes_quit()) {
-                    out = {nullptr, WM_QUIT, (WPARAM)q.quit_code, 0, GetTickCount(), {0, 0}};
-                    if (remove)
-                        q.quit = false;
-                    return true;
-                }
-                if (!wait)
-                    return false;
-                wm::wait(lock, q.wake);
-                continue;
-            }
-            incoming = wm::take_sent(q);
+        std::optional<wm::Lock> lock(std::in_place);
+        if (wm::handle_next_sent(lock))
+            continue;
+        wm::Queue &q = *wm::own_queue();
+        if (take_posted(q, filter, remove, out))
+            return true;
+        if (q.quit && filter.takes_quit()) {
+            out = {nullptr, WM_QUIT, (WPARAM)q.quit_code, 0, GetTickCount(), {0, 0}};
+            if (remove)
+                q.quit = false;
+            return true;
         }
-        wm::handle_sent(incoming);
+        if (!wait)
+            return false;
+        wm::wait(*lock, q.wake);
     }
 }
 

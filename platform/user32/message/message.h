@@ -5,6 +5,8 @@
 #include <windef.h>
 #include <winuser.h>
 
+#include <optional>
+
 namespace wm {
 
 /* Sends a message to a window's procedure and returns its result; the text
@@ -63,6 +65,20 @@ inline void change_key_state(BYTE &key, bool down)
 /* Calls a procedure of the given width with a message whose text is in the
    caller's width: the one place where messages cross between A and W. */
 LRESULT call_procedure(WNDPROC proc, bool proc_ansi, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, bool ansi);
+
+/* What calling a window's procedure needs, read under the lock so that it
+   can be called without. */
+struct Procedure {
+    WNDPROC proc;  /* null for none: a message then gives 0 */
+    bool ansi;     /* the procedure's width */
+    DWORD thread;  /* the window's thread, 0 for the desktop */
+
+    /* Calls it, by call_procedure, with a message in the caller's width. */
+    LRESULT call(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, bool caller_ansi) const;
+};
+/* The procedure of a window, taking the lock; none for a value that is not
+   a live window. */
+std::optional<Procedure> procedure_of(HWND hwnd);
 
 /* A character code of a character message in the other width. */
 WPARAM char_to_wide(WPARAM ansi_char);

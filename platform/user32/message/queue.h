@@ -7,9 +7,12 @@
 #include <windef.h>
 #include <winuser.h>
 
+#include "object/object.h"
+
 #include <condition_variable>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace wm {
@@ -51,11 +54,11 @@ const std::shared_ptr<Queue> &own_queue();
 /* The queue of a thread, null when it has none (or has ended). */
 std::shared_ptr<Queue> queue_of(DWORD thread);
 
-/* The oldest message sent to the queue, moved to those being handled. */
-SentMessage *take_sent(Queue &q);
-/* Handles a message taken from the calling thread's queue, without the
-   lock, and wakes its sender. */
-void handle_sent(SentMessage *m);
+/* Handles the oldest message sent to the calling thread, when one waits:
+   moves it to those being handled, lets go of the caller's lock (resets
+   it: no procedure runs under the lock), handles it and wakes its sender,
+   and gives true.  Gives false, the lock still held, when none waits. */
+bool handle_next_sent(std::optional<Lock> &lock);
 
 /* The thread's key state as its retrieved key messages leave it. */
 void note_key_message(const MSG &m);

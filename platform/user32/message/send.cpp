@@ -8,28 +8,33 @@
 #include <winbase.h>
 #include <winerror.h>
 
-LRESULT wm::send_message(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, bool ansi)
+std::optional<wm::Procedure> wm::procedure_of(HWND hwnd)
 {
-    WNDPROC proc;
-    bool proc_ansi;
-    DWORD thread;
-    {
-        Lock lock;
-        Window *w = find_window(hwnd);
-        if (!w) {
-            SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-            return 0;
-        }
-        proc = w->proc;
-        proc_ansi = w->proc_ansi;
-        thread = w->thread;
-    }
-    /* A procedure runs on its window's thread only. */
-    if (thread && thread != GetCurrentThreadId())
-        return send_to_thread(thread, hwnd, msg, wp, lp, ansi);
+    Lock lock;
+    Window *w = find_window(hwnd);
+    if (!w)
+        return std::nullopt;
+    return Procedure{w->proc, w->proc_ansi, w->thread};
+}
+
+LRESULT wm::Procedure::call(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, bool caller_ansi) const
+{
     if (!proc)
         return 0;
-    return call_procedure(proc, proc_ansi, hwnd, msg, wp, lp, ansi);
+    return call_procedure(proc, ansi, hwnd, msg, wp, lp, caller_ansi);
+}
+
+LRESULT wm::send_message(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, bool ansi)
+{
+    std::optional<Procedure> p = procedure_of(hwnd);
+    if (!p) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return 0;
+    }
+    /* A procedure runs on its window's thread only. */
+    if (p->thread && p->thread != GetCurrentThreadId())
+        return send_to_thread(p->thread, hwnd, msg, wp, lp, ansi);
+    return p->call(hwnd, msg, wp, lp, ansi);
 }
 
 LRESULT WINAPI SendMessageA(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) { return wm::send_message(hwnd, msg, wp, lp, true); }

@@ -18,36 +18,26 @@
 
 #include <algorithm>
 
-wm::SentMessage *wm::take_sent(Queue &q)
-{
-    SentMessage *m = q.sent.front();
-    q.sent.pop_front();
-    q.handling.push_back(m);
-    return m;
-}
+namespace {
 
-void wm::handle_sent(SentMessage *m)
+/* Handles a message taken from the calling thread's queue, without the
+   lock, and wakes its sender. */
+void handle(wm::SentMessage *m)
 {
-    WNDPROC proc = nullptr;
-    bool proc_ansi = false, found = true;
-    if (!m->call) {
-        Lock lock;
-        Window *w = find_window(m->hwnd);
-        found = w && w->thread == GetCurrentThreadId();
-        if (found) {
-            proc = w->proc;
-            proc_ansi = w->proc_ansi;
-        }
-    }
+    bool found = true;
     LRESULT result = 0;
-    if (m->call)
+    if (m->call) {
         result = m->call(m->context);
-    else if (proc)
-        result = call_procedure(proc, proc_ansi, m->hwnd, m->msg, m->wp, m->lp, m->ansi);
-    std::shared_ptr<Queue> sender;
+    } else {
+        std::optional<wm::Procedure> p = wm::procedure_of(m->hwnd);
+        found = p && p->thread == GetCurrentThreadId();
+        if (found)
+            result = p->call(m->hwnd, m->msg, m->wp, m->lp, m->ansi);
+    }
+    std::shared_ptr<wm::Queue> sender;
     {
-        Lock lock;
-        std::vector<SentMessage *> &handling = own_queue()->handling;
+        wm::Lock lock;
+        std::vector<wm::SentMessage *> &handling = wm::own_queue()->handling;
         handling.erase(std::find(handling.begin(), handling.end(), m));
         m->result = result;
         m->failed = !found;
@@ -57,25 +47,32 @@ void wm::handle_sent(SentMessage *m)
     sender->wake.notify_one();
 }
 
+} // namespace
+
+bool wm::handle_next_sent(std::optional<Lock> &lock)
+{
+    Queue &q = *own_queue();
+    if (q.sent.empty())
+        return false;
+    SentMessage *m = q.sent.front();
+    q.sent.pop_front();
+    q.handling.push_back(m);
+    lock.reset();
+    handle(m);
+    return true;
+}
+
 namespace {
 
 /* Waits for the answer, handling what other threads send meanwhile. */
 void wait_for_answer(wm::SentMessage &m)
 {
     for (;;) {
-        wm::SentMessage *incoming;
-        {
-            wm::Lock lock;
-            if (m.done)
-                return;
-            wm::Queue &q = *wm::own_queue();
-            if (q.sent.empty()) {
-                wm::wait(lock, q.wake);
-                continue;
-            }
-            incoming = wm::take_sent(q);
-        }
-        wm::handle_sent(incoming);
+        std::optional<wm::Lock> lock(std::in_place);
+        if (m.done)
+            return;
+        if (!wm::handle_next_sent(lock))
+            wm::wait(*lock, wm::own_queue()->wake);
     }
 }
 

@@ -1,18 +1,6 @@
 /* The resources of the program, written by tools/gen_resources.py from resources.txt. */
 
-/* One resource as kernel32 reads it; type and name are resource numbers. */
-struct vorq_resource {
-    unsigned long type;
-    unsigned long name;
-    unsigned short language;
-    unsigned long size;
-    const void *data;
-};
-
-struct vorq_resource_table {
-    unsigned long count;
-    const struct vorq_resource *entries;
-};
+#include <vorq_resource_table.h>
 
 static const unsigned short string_block_1_0[20] = {
     0x0004, 0x0074, 0x0065, 0x0078, 0x0074, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000,

@@ -3,7 +3,7 @@
 
 #include "store/store.h"
 
-namespace layer {
+namespace advapi32 {
 
 DWORD registry_write(std::u16string_view path, std::u16string_view name, DWORD type, const void *data, size_t size)
 {
@@ -23,4 +23,4 @@ DWORD registry_read(std::u16string_view path, std::u16string_view name, DWORD &t
     return 0;
 }
 
-} // namespace layer
+} // namespace advapi32

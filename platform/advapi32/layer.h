@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-namespace layer __attribute__((visibility("default"))) {
+namespace advapi32 __attribute__((visibility("default"))) {
 
 /* Sets the value with its type and bytes, making the key (and those above
    it) when missing, as lasting keys. */
@@ -23,4 +23,4 @@ DWORD registry_write(std::u16string_view path, std::u16string_view name, DWORD t
    when the key or the value is missing. */
 DWORD registry_read(std::u16string_view path, std::u16string_view name, DWORD &type, std::string &data);
 
-} // namespace layer
+} // namespace advapi32

@@ -6,11 +6,11 @@
 
 #include <wingdi.h>
 
-namespace gdi __attribute__((visibility("default"))) {
+namespace gdi32 __attribute__((visibility("default"))) {
 
 /* The OBJ_ type of a live GDI object, 0 for any other value. */
 DWORD object_type(HGDIOBJ object);
 
 inline bool is_brush(HGDIOBJ object) { return object_type(object) == OBJ_BRUSH; }
 
-} // namespace gdi
+} // namespace gdi32

@@ -2,11 +2,15 @@
 
    Libraries depend one way: base <- kernel32 <- gdi32 and advapi32 <-
    user32 <- comctl32; the small libraries (winmm, netapi32, winspool,
-   rpcrt4) on kernel32 alone; never back.  gdi32 owns the GDI objects
-   (brushes, stock objects) and their handle table; user32 validates a brush
-   through gdi32's own cross-library header.  No library includes another
-   library's private headers: what crosses goes through this header or
-   gdi32's.
+   rpcrt4) on kernel32 alone; never back.  No library includes another
+   library's private headers: what crosses goes through one of the three
+   cross-library headers, each in a namespace named after its library:
+   - kernel32/layer.h (kernel32::), this one: the machine, its names and
+     paths, caller buffers, thread ends, start-up;
+   - gdi32/layer.h (gdi32::): the GDI objects, with which user32 validates
+     a brush;
+   - advapi32/layer.h (advapi32::): the values of HKEY_CURRENT_USER, which
+     user32's system parameters are kept in.
 
    These are C++ functions, exported from kernel32.so; GetProcAddress finds
    no name reserved to the implementation (a leading "__", or "_" and a
@@ -20,7 +24,7 @@
 #include <string>
 #include <string_view>
 
-namespace layer __attribute__((visibility("default"))) {
+namespace kernel32 __attribute__((visibility("default"))) {
 
 /* The host directory of drive C:, made with the machine's Windows tree on
    first use. */
@@ -59,4 +63,4 @@ void at_thread_end(void (*call)());
    another, and may change the argument vector. */
 void startup(int *argc, char ***argv);
 
-} // namespace layer
+} // namespace kernel32

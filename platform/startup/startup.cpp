@@ -7,6 +7,6 @@ int harness_main(int argc, char **argv);
 
 int main(int argc, char **argv)
 {
-    layer::startup(&argc, &argv);
+    kernel32::startup(&argc, &argv);
     return harness_main(argc, argv);
 }

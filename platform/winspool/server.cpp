@@ -13,7 +13,7 @@ bool is_local_server(LPCSTR name)
         return true;
     std::u16string n = base::ansi_to_wide(name);
     return n.size() > 2 && n[0] == '\\' && n[1] == '\\' &&
-           base::equal_nocase(std::u16string_view(n).substr(2), layer::computer_name());
+           base::equal_nocase(std::u16string_view(n).substr(2), kernel32::computer_name());
 }
 
 } // namespace spool

@@ -33,9 +33,9 @@ template <class C> BOOL copy_user_name(const std::basic_string<C> &name, C *buf,
 
 } // namespace
 
-BOOL WINAPI GetUserNameW(LPWSTR buf, LPDWORD size) { return copy_user_name(layer::user_name(), buf, size); }
+BOOL WINAPI GetUserNameW(LPWSTR buf, LPDWORD size) { return copy_user_name(kernel32::user_name(), buf, size); }
 
 BOOL WINAPI GetUserNameA(LPSTR buf, LPDWORD size)
 {
-    return copy_user_name(base::wide_to_ansi(layer::user_name()), buf, size);
+    return copy_user_name(base::wide_to_ansi(kernel32::user_name()), buf, size);
 }

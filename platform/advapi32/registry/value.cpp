@@ -15,7 +15,7 @@ DWORD key_to_set(HKEY hkey, const BYTE *data, DWORD size, store::key_id &key)
 {
     if (DWORD e = registry::key_of(hkey, KEY_SET_VALUE, key))
         return e;
-    return layer::caller_can_read(data, size) ? 0 : ERROR_NOACCESS;
+    return kernel32::caller_can_read(data, size) ? 0 : ERROR_NOACCESS;
 }
 
 } // namespace

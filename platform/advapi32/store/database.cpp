@@ -65,7 +65,7 @@ const char sql_session[] = "SELECT boot FROM session WHERE id = 1";
 
 std::string database_path()
 {
-    std::string dir = layer::machine_root() + "/windows/system32/config";
+    std::string dir = kernel32::machine_root() + "/windows/system32/config";
     if (mkdir(dir.c_str(), 0777) != 0 && errno != EEXIST)
         return "";
     return dir + "/registry.db";

@@ -65,8 +65,8 @@ bool gdi::find_object(HGDIOBJ handle, Object &object)
     return s != nullptr;
 }
 
-DWORD gdi::object_type(HGDIOBJ handle)
+DWORD gdi32::object_type(HGDIOBJ handle)
 {
-    Object o;
-    return find_object(handle, o) ? o.type : 0;
+    gdi::Object o;
+    return gdi::find_object(handle, o) ? o.type : 0;
 }

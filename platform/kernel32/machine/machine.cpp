@@ -105,7 +105,7 @@ const std::string &k32::machine_root()
     return root;
 }
 
-const std::string &layer::machine_root() { return k32::machine_root(); }
+const std::string &kernel32::machine_root() { return k32::machine_root(); }
 
 const base::wstring &k32::windows_dir()
 {

@@ -81,7 +81,7 @@ template <class C> BOOL copy_name(const std::basic_string<C> &name, C *buf, LPDW
 
 } // namespace
 
-const std::u16string &layer::user_name()
+const std::u16string &kernel32::user_name()
 {
     static const std::u16string name = [] {
         const char *s = setting("VORQ_USER_NAME");
@@ -93,7 +93,7 @@ const std::u16string &layer::user_name()
     return name;
 }
 
-const std::u16string &layer::computer_name()
+const std::u16string &kernel32::computer_name()
 {
     static const std::u16string name = [] {
         const char *s = setting("VORQ_COMPUTER_NAME");
@@ -103,9 +103,9 @@ const std::u16string &layer::computer_name()
     return name;
 }
 
-BOOL WINAPI GetComputerNameW(LPWSTR buf, LPDWORD size) { return copy_name(layer::computer_name(), buf, size); }
+BOOL WINAPI GetComputerNameW(LPWSTR buf, LPDWORD size) { return copy_name(kernel32::computer_name(), buf, size); }
 
 BOOL WINAPI GetComputerNameA(LPSTR buf, LPDWORD size)
 {
-    return copy_name(base::wide_to_ansi(layer::computer_name()), buf, size);
+    return copy_name(base::wide_to_ansi(kernel32::computer_name()), buf, size);
 }

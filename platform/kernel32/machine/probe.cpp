@@ -109,5 +109,5 @@ bool probe(const void *p, size_t len, bool write)
 bool k32::caller_can_read(const void *p, size_t len) { return probe(p, len, false); }
 bool k32::caller_can_write(void *p, size_t len) { return probe(p, len, true); }
 
-bool layer::caller_can_read(const void *p, size_t len) { return k32::caller_can_read(p, len); }
-bool layer::caller_can_write(void *p, size_t len) { return k32::caller_can_write(p, len); }
+bool kernel32::caller_can_read(const void *p, size_t len) { return k32::caller_can_read(p, len); }
+bool kernel32::caller_can_write(void *p, size_t len) { return k32::caller_can_write(p, len); }

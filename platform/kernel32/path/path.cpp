@@ -236,7 +236,7 @@ DWORD k32::resolve(LPCWSTR name, Lookup mode, std::string &host, base::wstring *
     return host_path(f, mode, host);
 }
 
-DWORD layer::host_path(std::u16string_view windows_path, bool must_exist, std::string &host)
+DWORD kernel32::host_path(std::u16string_view windows_path, bool must_exist, std::string &host)
 {
     base::wstring name(windows_path);
     return k32::resolve(name.c_str(), must_exist ? k32::Lookup::existing : k32::Lookup::parent, host);

@@ -242,7 +242,7 @@ void start_top_level(int argc, char **argv)
 
 } // namespace
 
-void layer::startup(int *argc, char ***argv)
+void kernel32::startup(int *argc, char ***argv)
 {
     /* A write to a pipe that nobody reads fails with an error, as on the
        platform, instead of ending the process. */

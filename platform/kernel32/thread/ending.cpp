@@ -21,7 +21,7 @@ std::vector<void (*)()> &endings()
 
 } // namespace
 
-void layer::at_thread_end(void (*call)())
+void kernel32::at_thread_end(void (*call)())
 {
     std::lock_guard g(ending_lock);
     endings().push_back(call);

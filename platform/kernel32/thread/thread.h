@@ -17,7 +17,7 @@ struct ThreadBase : Object {
 };
 
 /* Runs what other libraries asked to be done when a thread ends
-   (layer::at_thread_end), on the ending thread, before its end is
+   (kernel32::at_thread_end), on the ending thread, before its end is
    recorded; no lock may be held. */
 void run_thread_endings();
 

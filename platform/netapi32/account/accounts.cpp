@@ -18,7 +18,7 @@ std::vector<netapi::Account> make_accounts()
         {u"Guest", u"Built-in account for guest access to the computer", u"",
          usual_flags | UF_ACCOUNTDISABLE | UF_PASSWD_NOTREQD, 501},
     };
-    const std::u16string &user = layer::user_name();
+    const std::u16string &user = kernel32::user_name();
     bool built_in = std::any_of(list.begin(), list.end(), [&](auto &a) { return base::equal_nocase(a.name, user); });
     if (!built_in)
         list.push_back({user, u"", u"", usual_flags, 1000});

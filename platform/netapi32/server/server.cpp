@@ -17,5 +17,5 @@ NET_API_STATUS netapi::check_server(LPCWSTR name)
     n.remove_prefix(slashes);
     if (n.find(u'\\') != std::u16string_view::npos)
         return ERROR_INVALID_NAME;
-    return base::equal_nocase(n, layer::computer_name()) ? NERR_Success : ERROR_BAD_NETPATH;
+    return base::equal_nocase(n, kernel32::computer_name()) ? NERR_Success : ERROR_BAD_NETPATH;
 }

@@ -11,7 +11,7 @@ NET_API_STATUS NET_API_FUNCTION NetpGetComputerName(LPWSTR *name)
 {
     if (!name)
         return ERROR_INVALID_PARAMETER;
-    const std::u16string &computer = layer::computer_name();
+    const std::u16string &computer = kernel32::computer_name();
     void *block;
     if (NET_API_STATUS rc = netapi::allocate(netapi::text_bytes({computer}), &block))
         return rc;

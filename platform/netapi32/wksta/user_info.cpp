@@ -11,7 +11,7 @@ namespace {
 
 NET_API_STATUS level_0(LPBYTE *result)
 {
-    const std::u16string &user = layer::user_name();
+    const std::u16string &user = kernel32::user_name();
     void *block;
     if (NET_API_STATUS rc = netapi::allocate(sizeof(WKSTA_USER_INFO_0) + netapi::text_bytes({user}), &block))
         return rc;
@@ -24,8 +24,8 @@ NET_API_STATUS level_0(LPBYTE *result)
 
 NET_API_STATUS level_1(LPBYTE *result)
 {
-    const std::u16string &user = layer::user_name();
-    const std::u16string &computer = layer::computer_name();
+    const std::u16string &user = kernel32::user_name();
+    const std::u16string &computer = kernel32::computer_name();
     void *block;
     size_t texts = netapi::text_bytes({user, computer, u"", computer});
     if (NET_API_STATUS rc = netapi::allocate(sizeof(WKSTA_USER_INFO_1) + texts, &block))

@@ -23,7 +23,7 @@ LRESULT wm::erase_background(HWND hwnd)
     if (!w)
         return 0;
     HBRUSH brush = w->cls->background;
-    return brush && ((UINT_PTR)brush <= last_colour_brush || gdi::is_brush(brush));
+    return brush && ((UINT_PTR)brush <= last_colour_brush || gdi32::is_brush(brush));
 }
 
 LRESULT wm::control_colour(UINT msg)

@@ -66,7 +66,7 @@ UINT WINAPI SendInput(UINT count, INPUT *inputs, int size)
         return 0;
     }
     /* The whole array is read before any of it is acted on. */
-    if (count > SIZE_MAX / sizeof(INPUT) || !layer::caller_can_read(inputs, count * sizeof(INPUT))) {
+    if (count > SIZE_MAX / sizeof(INPUT) || !kernel32::caller_can_read(inputs, count * sizeof(INPUT))) {
         SetLastError(ERROR_NOACCESS);
         return 0;
     }

@@ -62,7 +62,7 @@ void Watch::end()
 
 void wm::watch_thread_end()
 {
-    static bool watching = (layer::at_thread_end(thread_ends), true);
+    static bool watching = (kernel32::at_thread_end(thread_ends), true);
     (void)watching;
     watch.thread = GetCurrentThreadId();
 }

@@ -67,7 +67,7 @@ const std::shared_ptr<wm::Queue> &wm::own_queue()
 {
     Owner &o = owner;
     if (!o.queue) {
-        static bool watching = (layer::at_thread_end(thread_ends), true);
+        static bool watching = (kernel32::at_thread_end(thread_ends), true);
         (void)watching;
         o.queue = std::make_shared<Queue>();
         o.queue->thread = GetCurrentThreadId();

@@ -68,7 +68,7 @@ DWORD buffer_error(const void *pv, size_t size, bool write)
 {
     if (!pv)
         return ERROR_INVALID_PARAMETER;
-    bool can = write ? layer::caller_can_write(const_cast<void *>(pv), size) : layer::caller_can_read(pv, size);
+    bool can = write ? kernel32::caller_can_write(const_cast<void *>(pv), size) : kernel32::caller_can_read(pv, size);
     return can ? 0 : ERROR_NOACCESS;
 }
 
@@ -82,7 +82,7 @@ bool caller_text_length(const C *text, size_t max, size_t &n)
     constexpr uintptr_t page = 0x1000;
     for (n = 0; n <= max; n++) {
         uintptr_t last = (uintptr_t)(text + n) + sizeof(C) - 1;
-        if ((n == 0 || (last & (page - 1)) < sizeof(C)) && !layer::caller_can_read(text + n, sizeof(C)))
+        if ((n == 0 || (last & (page - 1)) < sizeof(C)) && !kernel32::caller_can_read(text + n, sizeof(C)))
             return false;
         if (!text[n])
             break;

@@ -100,7 +100,7 @@ bool read_text(const char16_t *key, const char16_t *name, base::wstring &text)
 {
     DWORD type = 0;
     std::string data;
-    if (layer::registry_read(key, name, type, data) || (type != REG_SZ && type != REG_EXPAND_SZ))
+    if (advapi32::registry_read(key, name, type, data) || (type != REG_SZ && type != REG_EXPAND_SZ))
         return false;
     text.assign(data.size() / 2, 0);
     data.copy((char *)text.data(), text.size() * 2);
@@ -155,7 +155,7 @@ int load(wm::Setting which)
 
 DWORD write_text(const char16_t *key, const char16_t *name, const base::wstring &text)
 {
-    return layer::registry_write(key, name, REG_SZ, text.c_str(), (text.size() + 1) * sizeof(char16_t));
+    return advapi32::registry_write(key, name, REG_SZ, text.c_str(), (text.size() + 1) * sizeof(char16_t));
 }
 
 } // namespace

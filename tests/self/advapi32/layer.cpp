@@ -12,7 +12,7 @@
 void entry_layer(void)
 {
     static const char16_t text[] = u"12";
-    DWORD res = layer::registry_write(u"Control Panel\\Desktop", u"Setting", REG_SZ, text, sizeof text);
+    DWORD res = advapi32::registry_write(u"Control Panel\\Desktop", u"Setting", REG_SZ, text, sizeof text);
     ok(res == 0, "registry_write: %lu\n", res);
     HKEY key;
     res = RegOpenKeyA(HKEY_CURRENT_USER, "control panel\\DESKTOP", &key);
@@ -33,12 +33,12 @@ void entry_layer(void)
 
     RegSetValueExA(key, "Other", 0, REG_SZ, (const BYTE *)"34", 3);
     std::string bytes;
-    res = layer::registry_read(u"Control Panel\\Desktop", u"OTHER", type, bytes);
+    res = advapi32::registry_read(u"Control Panel\\Desktop", u"OTHER", type, bytes);
     ok(res == 0 && type == REG_SZ && bytes == std::string((const char *)u"34", 6), "registry_read: %lu %lu %u\n", res,
        type, (unsigned)bytes.size());
-    res = layer::registry_read(u"Control Panel\\Desktop", u"Missing", type, bytes);
+    res = advapi32::registry_read(u"Control Panel\\Desktop", u"Missing", type, bytes);
     ok(res == ERROR_FILE_NOT_FOUND, "missing value: %lu\n", res);
-    res = layer::registry_read(u"Control Panel\\Missing", u"Other", type, bytes);
+    res = advapi32::registry_read(u"Control Panel\\Missing", u"Other", type, bytes);
     ok(res == ERROR_FILE_NOT_FOUND, "missing key: %lu\n", res);
     RegCloseKey(key);
 }

@@ -12,7 +12,7 @@
 void entry_layer(void)
 {
     const char *setting = getenv("VORQ_MACHINE_ROOT");
-    const std::string &root = layer::machine_root();
+    const std::string &root = kernel32::machine_root();
     ok(setting && root == setting, "root %s, setting %s\n", root.c_str(), setting ? setting : "(none)");
 
     ok(SetCurrentDirectoryA("C:\\windows"), "no C:\\windows: %lu\n", GetLastError());
@@ -34,7 +34,7 @@ void entry_layer(void)
     };
     for (auto &c : cases) {
         std::string host = "unchanged";
-        DWORD error = layer::host_path(c.name, c.must_exist, host);
+        DWORD error = kernel32::host_path(c.name, c.must_exist, host);
         ok(error == c.error && (!c.host || host == root + c.host), "case %d: error %lu, host %s\n",
            (int)(&c - cases), error, host.c_str());
     }

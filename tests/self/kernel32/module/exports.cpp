@@ -12,11 +12,11 @@ void entry_exports(void)
     /* The entry points other libraries and the start-up use, by the names
        g++ gives them, and a C name of the layer's own form. */
     static const char *const hidden[] = {
-        "_ZN5layer12machine_rootB5cxx11Ev",
-        "_ZN5layer9user_nameB5cxx11Ev",
-        "_ZN5layer13computer_nameB5cxx11Ev",
-        "_ZN5layer7startupEPiPPPc",
-        "_ZN5layer9host_pathESt17basic_string_viewIDsSt11char_traitsIDsEEbRNSt7__cxx1112basic_stringIcS1_IcESaIcEEE",
+        "_ZN8kernel3212machine_rootB5cxx11Ev",
+        "_ZN8kernel329user_nameB5cxx11Ev",
+        "_ZN8kernel3213computer_nameB5cxx11Ev",
+        "_ZN8kernel327startupEPiPPPc",
+        "_ZN8kernel329host_pathESt17basic_string_viewIDsSt11char_traitsIDsEEbRNSt7__cxx1112basic_stringIcS1_IcESaIcEEE",
         "__vorq_ordinal",
     };
     for (const char *name : hidden) {

@@ -1575,6 +1575,7 @@ WINUSERAPI HWND WINAPI CreateWindowExW(DWORD, LPCWSTR, LPCWSTR, DWORD, int, int,
 #define CreateWindowW(c, t, s, x, y, w, h, p, m, i, l) CreateWindowExW(0, c, t, s, x, y, w, h, p, m, i, l)
 WINUSERAPI BOOL WINAPI DestroyWindow(HWND);
 WINUSERAPI BOOL WINAPI IsWindow(HWND);
+WINUSERAPI BOOL WINAPI IsWindowUnicode(HWND);
 WINUSERAPI HWND WINAPI GetDesktopWindow(void);
 WINUSERAPI LONG WINAPI GetWindowLongA(HWND, int);
 WINUSERAPI LONG WINAPI GetWindowLongW(HWND, int);

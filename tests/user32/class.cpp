@@ -7,8 +7,12 @@
 
 #include "harness.h"
 
+/* The ANSI classes share this procedure: their windows' messages carry
+   ANSI text, which only DefWindowProcA reads as such. */
 static LRESULT WINAPI class_window_proc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
+    if (!IsWindowUnicode(hWnd))
+        return DefWindowProcA(hWnd, msg, wParam, lParam);
     return DefWindowProcW(hWnd, msg, wParam, lParam);
 }
 

@@ -20,9 +20,11 @@ static void test_LoadStringA(void)
         int bufsiz = tests[i].bufsiz;
         int ret;
 
-        /* A failed call leaves the buffer as it found it: start from zeros,
-           so no check reads an uninitialised byte. */
-        memset(buf, 0, sizeof buf);
+        /* Start from bytes that are not 0, so a terminator the call does
+           not write is missed; the last byte stays 0 so that printing the
+           buffer never reads past it. */
+        memset(buf, 'x', sizeof buf - 1);
+        buf[sizeof buf - 1] = 0;
         ret = LoadStringA(hInst, 0, buf, bufsiz);
         ok(ret == tests[i].expected, "bufsiz=%d: got %d, expected %d\n", bufsiz, ret, tests[i].expected);
         ok(ret >= 0 && ret <= (int)sizeof str && !memcmp(buf, str, ret), "bufsiz=%d: got '%s', expected '%.*s'\n",

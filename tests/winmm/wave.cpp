@@ -260,12 +260,14 @@ static void test_wave_out_devices(void)
     ok(rc == MMSYSERR_BADDEVICEID, "waveOutOpen: MMSYSERR_BADDEVICEID expected, got %d\n", rc);
 
     for (UINT d = 0; d < ndev; d++) {
-        /* A record the query did not fill is not read. */
+        /* Only a device that is gone is skipped; after any other failure
+           the device is still tested with the record as the query left it,
+           zeros where it wrote nothing. */
         memset(&caps, 0, sizeof(caps));
         rc = waveOutGetDevCapsA(d, &caps, sizeof(caps));
         ok(rc == MMSYSERR_NOERROR || rc == MMSYSERR_BADDEVICEID,
            "waveOutGetDevCapsA: failed to get capabilities of device %d: rc=%d\n", d, rc);
-        if (rc != MMSYSERR_NOERROR)
+        if (rc == MMSYSERR_BADDEVICEID)
             continue;
 
         char *name = interface_name(d, out_message, 0);
@@ -400,7 +402,7 @@ static void test_wave_in_devices(void)
         rc = waveInGetDevCapsA(d, &caps, sizeof(caps));
         ok(rc == MMSYSERR_NOERROR || rc == MMSYSERR_BADDEVICEID,
            "waveInGetDevCapsA: failed to get capabilities of device %d: rc=%d(%s)\n", d, rc, wave_in_error_text(rc));
-        if (rc != MMSYSERR_NOERROR)
+        if (rc == MMSYSERR_BADDEVICEID)
             continue;
 
         char *name = interface_name(d, in_message, 1);

@@ -82,8 +82,9 @@ void push_full(std::vector<base::wstring> &parts, base::wstring_view rest)
     each_segment(rest, [&](base::wstring_view seg, bool) { step(parts, seg); });
 }
 
-/* The root and the names; a trailing separator when asked for, and on a
-   share root ("\\\\server\\share\\") even with no name after it. */
+/* The root and the names, with a trailing separator only when asked for:
+   a share root keeps the one the caller wrote ("\\\\server\\share\\") and
+   gets none otherwise ("\\\\server\\share"). */
 base::wstring join(base::wstring root, const std::vector<base::wstring> &parts, bool trailing)
 {
     for (size_t i = 0; i < parts.size(); i++) {

@@ -1,5 +1,6 @@
 /* The window's long values: the extra bytes from offset 0 and the GWL_
-   values, and GetWindowLong.  Storing a value sends no message here:
+   values, GetWindowLong, and IsWindowUnicode, the width of the procedure
+   that GWL_WNDPROC holds.  Storing a value sends no message here:
    SetWindowLong, which tells the window of a new style and can change its
    parent, is an entry of relation/. */
 #include "window/window.h"
@@ -94,3 +95,16 @@ LONG window_long(HWND hwnd, int index)
 /* Both widths give the raw procedure: there are no thunks. */
 LONG WINAPI GetWindowLongA(HWND hwnd, int index) { return window_long(hwnd, index); }
 LONG WINAPI GetWindowLongW(HWND hwnd, int index) { return window_long(hwnd, index); }
+
+/* A window is Unicode when its procedure takes wide text: the class's
+   width, or the width of the SetWindowLong that last set the procedure. */
+BOOL WINAPI IsWindowUnicode(HWND hwnd)
+{
+    {
+        wm::Lock lock;
+        if (wm::Window *w = wm::find_window(hwnd))
+            return !w->proc_ansi;
+    }
+    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+    return FALSE;
+}

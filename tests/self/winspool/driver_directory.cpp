@@ -1,6 +1,7 @@
 /* The driver directory: it exists below the system directory; the machine's
-   one environment in any case; other environments, levels and servers; and
-   the last error, which a call that succeeds leaves alone. */
+   one environment in any case, or none named (NULL or empty); other
+   environments, levels and servers; and the last error, which a call that
+   succeeds leaves alone. */
 #include <string.h>
 #include <windows.h>
 #include <winspool.h>
@@ -38,6 +39,7 @@ void entry_driver_directory(void)
     } cases[] = {
         {computer, NULL, 1, 0},
         {empty, x86, 1, 0},
+        {NULL, empty, 1, 0},
         {NULL, x64, 1, ERROR_INVALID_ENVIRONMENT},
         {NULL, NULL, 2, ERROR_INVALID_LEVEL},
         {NULL, NULL, 0, ERROR_INVALID_LEVEL},

@@ -11,7 +11,11 @@ void entry_printer(void)
 {
     char **argv;
     int argc = harness_get_args(&argv);
-    char name[256] = "";
+    /* Not 0, so a name whose terminator is not written is caught; the last
+       byte stays 0 for the messages that print it. */
+    char name[256];
+    memset(name, '#', sizeof name - 1);
+    name[sizeof name - 1] = 0;
     DWORD size = sizeof name;
     SetLastError(0xdeadbeef);
     BOOL res = GetDefaultPrinterA(name, &size);

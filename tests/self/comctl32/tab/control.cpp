@@ -132,6 +132,20 @@ static void test_rows(void)
            "style %#lx: widths %ld and %ld\n", style, width_of(a), width_of(b));
         ok((style & TCS_BOTTOM) ? a.bottom <= 100 && a.top > 50 : a.top >= 0 && a.bottom < 50,
            "style %#lx: the row is at %ld to %ld\n", style, a.top, a.bottom);
+        if (style & TCS_BOTTOM) {
+            /* The bottom row mirrors the top one: as far in from the
+               client's bottom as that one is from its top. */
+            LONG full = GetWindowLongA(hwnd, GWL_STYLE);
+            SetWindowLongA(hwnd, GWL_STYLE, full & ~TCS_BOTTOM);
+            RECT top = item_rect(hwnd, 0), client;
+            SetWindowLongA(hwnd, GWL_STYLE, full);
+            GetClientRect(hwnd, &client);
+            ok(a.left == top.left && a.right == top.right && client.bottom - a.bottom == top.top - client.top &&
+                   height_of(a) == height_of(top),
+               "style %#lx: the row is at (%ld,%ld)-(%ld,%ld) in a client of height %ld, the top row at "
+               "(%ld,%ld)-(%ld,%ld)\n",
+               style, a.left, a.top, a.right, a.bottom, client.bottom, top.left, top.top, top.right, top.bottom);
+        }
 
         RECT window = {0, 0, 300, 100}, display = window;
         SendMessageA(hwnd, TCM_ADJUSTRECT, FALSE, (LPARAM)&display);

@@ -1,6 +1,7 @@
 /* Messages between ANSI and wide: a procedure sees the CREATESTRUCT and
    the texts of WM_SETTEXT and WM_GETTEXT in its own width, whichever width
-   the caller used; the default procedure does the same. */
+   the caller used; the default procedure does the same.  IsWindowUnicode
+   tells the width. */
 #include <string.h>
 #include <windows.h>
 
@@ -59,6 +60,14 @@ static void test_create_struct(void)
     ok(by_atom && GetClassNameA(by_atom, name, sizeof name) == 8 && !strcmp(name, "SelfAnsi"),
        "window of class atom %x: %p\n", atom, by_atom);
     DestroyWindow(by_atom);
+
+    /* A window has its procedure's width, and a new procedure brings its own. */
+    ok(!IsWindowUnicode(a) && IsWindowUnicode(w), "IsWindowUnicode: %d for the ANSI window, %d for the wide one\n",
+       IsWindowUnicode(a), IsWindowUnicode(w));
+    SetWindowLongW(a, GWL_WNDPROC, (LONG)(LONG_PTR)wide_proc);
+    SetWindowLongA(w, GWL_WNDPROC, (LONG)(LONG_PTR)ansi_proc);
+    ok(IsWindowUnicode(a) && !IsWindowUnicode(w), "IsWindowUnicode after a new procedure: %d, %d\n",
+       IsWindowUnicode(a), IsWindowUnicode(w));
     DestroyWindow(a);
     DestroyWindow(w);
 }

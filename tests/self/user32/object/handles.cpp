@@ -33,6 +33,7 @@ static void check_refused(HWND bad, const char *what)
         (DWORD)GetClassNameW(bad, wtext, 16),
         (DWORD)DestroyWindow(bad),
         (DWORD)IsWindow(bad),
+        (DWORD)IsWindowUnicode(bad),
         (DWORD)(ULONG_PTR)GetParent(bad),
         (DWORD)(ULONG_PTR)GetAncestor(bad, GA_ROOTOWNER),
         (DWORD)(ULONG_PTR)GetWindow(bad, GW_OWNER),

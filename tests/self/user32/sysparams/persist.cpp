@@ -22,7 +22,9 @@ void entry_stored(void)
            SystemParametersInfoA(SPI_SETWHEELSCROLLLINES, 9, NULL, 0),
        "a change failed\n");
     static const DWORD dword = 7;
-    ok(put_store_text(metrics_key, "IconVerticalSpacing", "-1130") && put_store_text(metrics_key, "IconTitleWrap", "0") &&
+    /* -1133 twips are 75.5 pixels: rounded they are 76, neither the 75 of a
+       cut nor the default. */
+    ok(put_store_text(metrics_key, "IconVerticalSpacing", "-1133") && put_store_text(metrics_key, "IconTitleWrap", "0") &&
            put_store_text(desktop_key, "MenuShowDelay", "abc") &&
            put_store_value(mouse_key, "MouseHoverTime", REG_DWORD, &dword, sizeof dword) &&
            put_store_text(mouse_key, "SwapMouseButtons", "1") && put_store_text("Control Panel\\Sound", "Beep", "no") &&
@@ -45,7 +47,7 @@ void entry_reread(void)
         UINT action;
         int expected;
     } values[] = {
-        {SPI_GETKEYBOARDSPEED, 17},    {SPI_ICONHORIZONTALSPACING, 60}, {SPI_ICONVERTICALSPACING, 75},
+        {SPI_GETKEYBOARDSPEED, 17},    {SPI_ICONHORIZONTALSPACING, 60}, {SPI_ICONVERTICALSPACING, 76},
         {SPI_GETICONTITLEWRAP, 0},     {SPI_GETWHEELSCROLLLINES, 3},    {SPI_GETMENUSHOWDELAY, 400},
         {SPI_GETMOUSEHOVERTIME, 400},  {SPI_GETBEEP, 0},                {SPI_GETMOUSEHOVERWIDTH, 4},
     };

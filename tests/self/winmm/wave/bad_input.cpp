@@ -218,10 +218,27 @@ void entry_wave_devices(void)
     UINT expected = argc > 2 ? atoi(argv[2]) : 1;
     ok(waveOutGetNumDevs() == expected, "%u output devices, %u expected\n", waveOutGetNumDevs(), expected);
     ok(waveInGetNumDevs() == expected, "%u input devices, %u expected\n", waveInGetNumDevs(), expected);
-    WAVEOUTCAPSA caps;
-    ok(waveOutGetDevCapsA(expected, &caps, sizeof caps) == MMSYSERR_BADDEVICEID, "device %u exists\n", expected);
     WAVEFORMATEX f;
     set_pcm(&f, 8000, 8, 1);
+    /* The identifiers end below the count: the count itself is refused as
+       the one after it is, by every call that takes an identifier. */
+    for (UINT id = expected; id <= expected + 1; id++) {
+        WAVEOUTCAPSA out_caps;
+        WAVEINCAPSA in_caps;
+        HWAVEOUT out = NULL;
+        HWAVEIN in = NULL;
+        MMRESULT res[] = {
+            waveOutGetDevCapsA(id, &out_caps, sizeof out_caps),
+            waveInGetDevCapsA(id, &in_caps, sizeof in_caps),
+            waveOutOpen(&out, id, &f, 0, 0, CALLBACK_NULL),
+            waveInOpen(&in, id, &f, 0, 0, CALLBACK_NULL),
+            waveOutOpen(NULL, id, &f, 0, 0, WAVE_FORMAT_QUERY),
+        };
+        for (size_t i = 0; i < sizeof res / sizeof res[0]; i++)
+            ok(res[i] == MMSYSERR_BADDEVICEID, "device %u exists for call %zu: %u\n", id, i, res[i]);
+        ok(out == NULL && in == NULL, "device %u opened\n", id);
+    }
+    WAVEOUTCAPSA caps;
     HWAVEOUT h;
     MMRESULT rc = waveOutOpen(&h, WAVE_MAPPER, &f, 0, 0, CALLBACK_NULL);
     ok(rc == (expected ? MMSYSERR_NOERROR : MMSYSERR_BADDEVICEID), "open of the mapper: %u\n", rc);

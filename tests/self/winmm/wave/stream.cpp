@@ -67,6 +67,12 @@ static void test_playing(void)
     ok(hdr[1].dwFlags == (WHDR_PREPARED | WHDR_DONE), "second header done: %lx\n", hdr[1].dwFlags);
     ok(elapsed + 5 >= 2 * buffer_ms, "two buffers of %lu ms played in %lu ms\n", buffer_ms, elapsed);
 
+    /* A header written again is no longer done until it has played again. */
+    ok(waveOutWrite(h, &hdr[0], sizeof hdr[0]) == MMSYSERR_NOERROR, "second write failed\n");
+    ok(hdr[0].dwFlags == (WHDR_PREPARED | WHDR_INQUEUE), "header written again: %lx\n", hdr[0].dwFlags);
+    ok(signalled(event, buffer_ms + slack_ms), "the buffer written again did not come back\n");
+    ok(hdr[0].dwFlags == (WHDR_PREPARED | WHDR_DONE), "header played again: %lx\n", hdr[0].dwFlags);
+
     for (int i = 0; i < 2; i++) {
         ok(waveOutUnprepareHeader(h, &hdr[i], sizeof hdr[i]) == MMSYSERR_NOERROR, "unprepare %d failed\n", i);
         ok(hdr[i].dwFlags == WHDR_DONE, "unprepared header %d: %lx\n", i, hdr[i].dwFlags);

@@ -35,6 +35,7 @@ wm::Window *wm::new_window(Class *cls)
 void wm::delete_window(Window *w)
 {
     unlink_window(w);
+    set_owner(w, nullptr);
     remove_handle(w->handle);
     w->cls->windows--;
     delete w;

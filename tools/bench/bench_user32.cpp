@@ -1,21 +1,34 @@
-/* Speed of SendMessage beside its floors: a message sent to a window of
-   the same thread against a direct call of its procedure through a
-   pointer, and a message sent to a window of another thread (the round
-   trip through that thread's queue) against a ping-pong of the same two
-   threads over a mutex and a condition variable.
+/* Speed of the window manager: SendMessage beside its floors, and two
+   window walks that must cost the same per step however many windows
+   there are.
 
        build/bin/bench_user32 send [rounds]
+       build/bin/bench_user32 scale [rounds]
 
-   Each round (default 20) times the four in an order that turns every
-   round (ABBA), so that a drift of the machine's speed reaches both sides
-   alike; it prints ns per call, and as its last line
+   send: a message sent to a window of the same thread against a direct
+   call of its procedure through a pointer, and a message sent to a window
+   of another thread (the round trip through that thread's queue) against
+   a ping-pong of the same two threads over a mutex and a condition
+   variable.  Each round (default 20) times the four; it prints ns per
+   call, and as its last line
    "send: same-thread/direct <ratio> cross-thread/ping-pong <ratio>" over
-   the medians of the rounds. */
+   the medians of the rounds.
+
+   scale: the create and destroy of one top-level window among 1,000 and
+   among 10,000 top-level windows, and a GW_HWNDNEXT walk over 1,000 and
+   over 10,000 siblings.  Each round (default 5) times the four; it prints
+   the cost of one create+destroy and of one step, and as its last line
+   "scale: create+destroy 10k/1k <ratio> next 10k/1k <ratio>" over the
+   medians of the rounds.
+
+   Both turn the order of their timings every round (ABBA), so that a
+   drift of the machine's speed reaches every side alike. */
 #include <stdio.h>
 #include <windows.h>
 
 #include <condition_variable>
 #include <mutex>
+#include <vector>
 
 #include "bench.h"
 #include "harness.h"
@@ -148,7 +161,70 @@ static void bench_send(void)
     DestroyWindow(own);
 }
 
+/* scale: windows of a class that answers everything by default. */
+static const int cycles = 2000;     /* create+destroy pairs per timing */
+static const int walk_steps = 200000; /* GW_HWNDNEXT steps per timing, over as many walks as that takes */
+
+static HWND plain_window(DWORD style, HWND parent)
+{
+    return CreateWindowExA(0, "BenchPlain", "", style, 0, 0, 1, 1, parent, NULL, NULL, NULL);
+}
+
+/* µs per create+destroy of one top-level window among population others. */
+static double time_create_destroy(int population)
+{
+    std::vector<HWND> others;
+    for (int i = 0; i < population; i++)
+        others.push_back(plain_window(WS_POPUP, NULL));
+    int made = 0;
+    double start = now();
+    for (int i = 0; i < cycles; i++)
+        made += DestroyWindow(plain_window(WS_POPUP, NULL));
+    double t = (now() - start) / cycles * 1e6;
+    for (HWND h : others)
+        DestroyWindow(h);
+    return made == cycles ? t : 0;
+}
+
+/* ns per GW_HWNDNEXT step over siblings children of one window. */
+static double time_next(int siblings)
+{
+    HWND parent = plain_window(WS_POPUP, NULL);
+    for (int i = 0; i < siblings; i++)
+        plain_window(WS_CHILD, parent);
+    int walks = walk_steps / siblings, steps = 0;
+    double start = now();
+    for (int i = 0; i < walks; i++)
+        for (HWND h = GetWindow(parent, GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT))
+            steps++;
+    double t = (now() - start) / steps * 1e9;
+    DestroyWindow(parent);
+    return steps == walks * siblings ? t : 0;
+}
+
+static void bench_scale(void)
+{
+    int rounds = bench::argument(5, 1, 1000);
+
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = DefWindowProcA;
+    wc.lpszClassName = "BenchPlain";
+    RegisterClassA(&wc);
+
+    bench::Series small{[] { return time_create_destroy(1000); }}, large{[] { return time_create_destroy(10000); }},
+        short_walk{[] { return time_next(1000); }}, long_walk{[] { return time_next(10000); }};
+    for (int r = 0; r < rounds; r++) {
+        bench::abba_round(r, {&small, &large, &short_walk, &long_walk});
+        printf("round %2d: create+destroy among 1k %6.2f us, among 10k %6.2f us; next over 1k %7.1f ns, over 10k %7.1f ns\n",
+               r, small.times.back(), large.times.back(), short_walk.times.back(), long_walk.times.back());
+    }
+    printf("scale: create+destroy 10k/1k %.2f next 10k/1k %.2f\n",
+           bench::median(large.times) / bench::median(small.times),
+           bench::median(long_walk.times) / bench::median(short_walk.times));
+}
+
 const harness_test_entry test_table[] = {
     {"send", bench_send},
+    {"scale", bench_scale},
     {nullptr, nullptr},
 };

@@ -87,7 +87,7 @@ DWORD make_window(CREATESTRUCTW &cs, HWND &hwnd)
     w->id = (UINT_PTR)cs.hMenu;
     w->instance = cs.hInstance;
     /* A top-level window's owner is the root of the window given. */
-    w->owner = !child && given && given != top ? wm::root_of(given->handle) : nullptr;
+    wm::set_owner(w, !child && given && given != top ? wm::root_of(given->handle) : nullptr);
     w->window_rect = {cs.x, cs.y, cs.x + cs.cx, cs.y + cs.cy};
     w->client_rect = w->window_rect;
     w->size_move_pending = !(cs.style & (WS_CHILD | WS_POPUP));

@@ -21,32 +21,36 @@
 #include <winbase.h>
 #include <winerror.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
 
-/* The top-level windows of this thread that a top-level window owns. */
+/* The top-level windows of this thread that a top-level window owns, in
+   z-order. */
 std::vector<HWND> owned_windows(HWND hwnd)
 {
-    std::vector<HWND> owned;
+    std::vector<wm::Window *> owned;
     wm::Lock lock;
     wm::Window *w = wm::find_window(hwnd), *top = wm::desktop();
     if (!w || w->parent != top->handle)
-        return owned;
+        return {};
     DWORD thread = GetCurrentThreadId();
-    for (HWND h : top->children) {
-        wm::Window *o = wm::find_window(h);
-        if (o && o->owner == hwnd && o->thread == thread && !o->destroying)
-            owned.push_back(h);
-    }
-    return owned;
+    for (wm::Window *o = w->first_owned; o; o = o->next_owned)
+        if (o->parent == top->handle && o->thread == thread && !o->destroying)
+            owned.push_back(o);
+    std::sort(owned.begin(), owned.end(), wm::higher);
+    std::vector<HWND> handles;
+    for (wm::Window *o : owned)
+        handles.push_back(o->handle);
+    return handles;
 }
 
 std::vector<HWND> children_of(HWND hwnd)
 {
     wm::Lock lock;
     wm::Window *w = wm::find_window(hwnd);
-    return w ? w->children : std::vector<HWND>();
+    return w ? w->children.handles() : std::vector<HWND>();
 }
 
 void send_destroy_down(HWND hwnd)
@@ -60,30 +64,20 @@ void send_destroy_down(HWND hwnd)
    WM_NCDESTROY (lock held). */
 void discard(wm::Window *w)
 {
-    while (!w->children.empty()) {
-        wm::Window *child = wm::find_window(w->children.front());
-        if (!child) {
-            w->children.erase(w->children.begin());
-            continue;
-        }
+    while (wm::Window *child = w->children.first)
         discard(child);
-    }
     if (!wm::is_child(w->style))
         wm::destroy_menu((HMENU)w->id);
     wm::delete_window(w);
 }
 
-/* The child at the top of a window's list, dropping entries that name no
-   live window; NULL when none is left or the window itself is gone. */
+/* The child at the top of a window's list; NULL when it has none or the
+   window itself is gone. */
 HWND first_child(HWND hwnd)
 {
     wm::Lock lock;
     wm::Window *w = wm::find_window(hwnd);
-    if (!w)
-        return nullptr;
-    while (!w->children.empty() && !wm::find_window(w->children.front()))
-        w->children.erase(w->children.begin());
-    return w->children.empty() ? nullptr : w->children.front();
+    return w ? w->children.front() : nullptr;
 }
 
 void free_up(HWND hwnd)

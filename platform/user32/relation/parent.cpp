@@ -95,7 +95,7 @@ HWND wm::set_parent_long(HWND hwnd, HWND value)
                 return nullptr;
             }
             HWND old = w->owner;
-            w->owner = owner ? owner->handle : nullptr;
+            set_owner(w, owner ? owner->handle : nullptr);
             return old;
         }
     }

@@ -17,7 +17,7 @@ void wm::broadcast_setting_change(UINT action)
     std::vector<HWND> windows;
     {
         Lock lock;
-        windows = desktop()->children;
+        windows = desktop()->children.handles();
     }
     /* The change has succeeded: what a send reports of a window gone
        meanwhile is not the caller's error. */

@@ -42,6 +42,7 @@ wm::Window *wm::new_window(Class *cls, DWORD &error)
 void wm::delete_window(Window *w)
 {
     unlink_window(w);
+    set_owner(w, nullptr);
     remove_handle(w->handle);
     w->cls->windows--;
     delete w;

@@ -8,8 +8,6 @@
 #include <winbase.h>
 #include <winerror.h>
 
-#include <algorithm>
-
 HWND wm::parent_or_owner(const Window *w)
 {
     if (w->style & WS_POPUP)
@@ -55,15 +53,11 @@ HWND sibling(wm::Window *w, UINT cmd)
     wm::Window *parent = wm::find_window(w->parent);
     if (!parent)
         return nullptr;
-    const auto &list = parent->children;
-    if (list.empty())
-        return nullptr;
-    auto at = std::find(list.begin(), list.end(), w->handle);
     switch (cmd) {
-    case GW_HWNDFIRST: return list.front();
-    case GW_HWNDLAST: return list.back();
-    case GW_HWNDNEXT: return at == list.end() || at + 1 == list.end() ? nullptr : *(at + 1);
-    case GW_HWNDPREV: return at == list.begin() || at == list.end() ? nullptr : *(at - 1);
+    case GW_HWNDFIRST: return parent->children.front();
+    case GW_HWNDLAST: return parent->children.back();
+    case GW_HWNDNEXT: return w->below ? w->below->handle : nullptr;
+    case GW_HWNDPREV: return w->above ? w->above->handle : nullptr;
     }
     return nullptr;
 }
@@ -104,7 +98,7 @@ HWND WINAPI GetWindow(HWND hwnd, UINT cmd)
     case GW_OWNER:
         return w->owner;
     case GW_CHILD:
-        return w->children.empty() ? nullptr : w->children.front();
+        return w->children.front();
     case GW_HWNDFIRST:
     case GW_HWNDLAST:
     case GW_HWNDNEXT:

@@ -7,12 +7,36 @@
 
 #include "base/text.h"
 
+#include <stdint.h>
+
 #include <memory>
 #include <vector>
 
 namespace wm {
 
 struct Class;
+struct Window;
+
+/* A parent's children in z-order, the top first, linked through the
+   children themselves: a window finds its neighbours, and leaves the list,
+   in constant time.  It iterates as the children's handles. */
+struct ChildList {
+    Window *first = nullptr, *last = nullptr;
+
+    struct iterator {
+        Window *at;
+        HWND operator*() const;
+        iterator &operator++();
+        bool operator!=(const iterator &other) const { return at != other.at; }
+    };
+    iterator begin() const { return {first}; }
+    iterator end() const { return {nullptr}; }
+    bool empty() const { return !first; }
+    HWND front() const;
+    HWND back() const;
+    /* The handles as they are now, for a walk that lets go of the lock. */
+    std::vector<HWND> handles() const;
+};
 
 /* What a system control keeps of its own (controls/), freed with its
    window; the control finds its own kind by dynamic_cast, so a procedure
@@ -27,7 +51,11 @@ struct Window {
     DWORD thread;                /* 0 for the desktop, which belongs to none */
     HWND parent;                 /* the real parent; NULL only for the desktop */
     HWND owner;                  /* as given, normalised at creation; may go stale */
-    std::vector<HWND> children;  /* the top of the z-order first */
+    ChildList children;
+    Window *above, *below;       /* the siblings next to it in its parent's z-order */
+    uint64_t order;              /* its place among them: a higher window has a smaller one */
+    Window *first_owned;         /* the windows whose owner is this one */
+    Window *prev_owned, *next_owned; /* the others of its owner's, while the owner lives */
     DWORD style;
     DWORD ex_style;
     UINT_PTR id;                 /* a child's id, a top-level window's menu */
@@ -53,6 +81,15 @@ struct Window {
     } mdi;                       /* an MDI client's state */
     std::unique_ptr<ControlState> control;
 };
+
+inline HWND ChildList::iterator::operator*() const { return at->handle; }
+inline ChildList::iterator &ChildList::iterator::operator++()
+{
+    at = at->below;
+    return *this;
+}
+inline HWND ChildList::front() const { return first ? first->handle : nullptr; }
+inline HWND ChildList::back() const { return last ? last->handle : nullptr; }
 
 /* The live window behind a value, null for any other. */
 Window *find_window(HWND handle);
@@ -85,8 +122,16 @@ HWND root_of(HWND handle);
    bytes, linked nowhere yet; null, with the error code, when the extra
    bytes cannot be had or the handle table is full. */
 Window *new_window(Class *cls, DWORD &error);
-/* Unlinks, releases the handle and the class's count, and frees. */
+/* Unlinks from its parent and its owner, releases the handle and the
+   class's count, and frees; the windows it owned keep a stale owner.  Its
+   children must be freed before it. */
 void delete_window(Window *w);
+
+/* Sets the owner field, and keeps the window in the list of its owner's
+   owned windows while that owner lives. */
+void set_owner(Window *w, HWND owner);
+/* Whether a window is above another among the same parent's children. */
+inline bool higher(const Window *a, const Window *b) { return a->order < b->order; }
 
 /* The z-order of a parent's children: link puts a window on top of its
    band (the topmost band for WS_EX_TOPMOST top-level windows) or at the

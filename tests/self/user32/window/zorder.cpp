@@ -1,9 +1,13 @@
-/* The top-level z-order: the topmost band, which only SetWindowPos enters
-   or leaves, HWND_TOP and HWND_BOTTOM keeping to it or leaving it, and
-   HWND_TOPMOST lifting a topmost window to the top; a hidden child shown
-   keeping its place among its siblings; and the shell window pinned below every other window, which
-   others may go down to but never under, and which is forgotten once it
-   is no longer a top-level window. */
+/* The z-order: siblings moved to the top, to the bottom, below a given
+   sibling, destroyed or taken to another parent, each seen the same walking
+   down (GW_HWNDNEXT) and up (GW_HWNDPREV); the topmost band, which only
+   SetWindowPos enters or leaves and which new windows go below, HWND_TOP
+   and HWND_BOTTOM keeping to it or leaving it, and HWND_TOPMOST lifting a
+   topmost window to the top; a hidden child shown keeping its place among
+   its siblings; and the shell window pinned below every other window, which
+   others may go down to but never under, and which is forgotten once it is
+   no longer a top-level window. */
+#include <string.h>
 #include <windows.h>
 
 #include "harness.h"
@@ -18,6 +22,72 @@ static BOOL move(HWND hwnd, HWND after)
     return SetWindowPos(hwnd, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
+/* The children's order as their indexes in windows[] ('?' for another
+   window), walked down from GW_CHILD; "!" when the walk up from
+   GW_HWNDLAST, or GW_HWNDFIRST, does not agree with it. */
+static void order_of(HWND parent, const HWND *windows, int count, char *out)
+{
+    HWND seen[15];
+    int n = 0;
+    for (HWND h = GetWindow(parent, GW_CHILD); h && n < 15; h = GetWindow(h, GW_HWNDNEXT))
+        seen[n++] = h;
+    int up = n;
+    HWND h = n ? GetWindow(seen[0], GW_HWNDLAST) : NULL;
+    for (; h && up > 0 && h == seen[up - 1]; up--)
+        h = GetWindow(h, GW_HWNDPREV);
+    for (int i = 0; i < n; i++) {
+        out[i] = '?';
+        for (int j = 0; j < count; j++)
+            if (windows[j] == seen[i])
+                out[i] = (char)('0' + j);
+    }
+    out[n] = 0;
+    if (h || up || (n && GetWindow(seen[n - 1], GW_HWNDFIRST) != seen[0]))
+        strcpy(out, "!");
+}
+
+static void test_sibling_moves(void)
+{
+    HWND parent = make(0, WS_POPUP, NULL), other = make(0, WS_POPUP, NULL);
+    HWND c[5];
+    for (HWND &h : c)
+        h = make(0, WS_CHILD, parent);
+    HWND stranger = make(0, WS_CHILD, other);
+    const struct {
+        int window;
+        int sibling; /* the index of the window to go below, or -1 for after */
+        HWND after;
+        const char *expected;
+    } moves[] = {
+        {2, -1, HWND_TOP, "20134"},
+        {0, 4, NULL, "21340"},          /* below the last one */
+        {3, -1, HWND_BOTTOM, "21403"},
+        {4, 2, NULL, "24103"},          /* into the middle */
+        {1, 1, NULL, "24103"},          /* below itself: no move */
+        {3, -1, HWND_TOPMOST, "32410"}, /* a child's topmost is its top */
+        {2, -1, stranger, "32410"},     /* below a window of another parent: no move */
+        {3, 0, NULL, "24103"},          /* from the top into the bottom */
+    };
+    char order[16];
+    order_of(parent, c, 5, order);
+    ok(!strcmp(order, "01234"), "children made in the order %s\n", order);
+    for (const auto &m : moves) {
+        HWND after = m.sibling < 0 ? m.after : c[m.sibling];
+        SetWindowPos(c[m.window], after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        order_of(parent, c, 5, order);
+        ok(!strcmp(order, m.expected), "child %d after %p: order %s, not %s\n", m.window, after, order, m.expected);
+    }
+    DestroyWindow(c[1]);
+    order_of(parent, c, 5, order);
+    ok(!strcmp(order, "2403"), "after a destroy: %s\n", order);
+    SetParent(c[0], other);
+    order_of(parent, c, 5, order);
+    ok(!strcmp(order, "243") && GetWindow(c[0], GW_HWNDNEXT) == stranger && !GetWindow(c[0], GW_HWNDPREV),
+       "after SetParent: %s\n", order);
+    DestroyWindow(parent);
+    DestroyWindow(other);
+}
+
 static bool topmost(HWND hwnd) { return GetWindowLongA(hwnd, GWL_EXSTYLE) & WS_EX_TOPMOST; }
 
 static void test_topmost_band(void)
@@ -29,6 +99,10 @@ static void test_topmost_band(void)
     ok(move(high, HWND_TOPMOST) && topmost(high), "SetWindowPos(HWND_TOPMOST)\n");
     SetWindowLongA(high, GWL_EXSTYLE, 0);
     ok(topmost(high) && GetWindow(plain, GW_HWNDFIRST) == high, "the topmost window left its band\n");
+    HWND fresh = make(0, WS_POPUP, NULL);
+    ok(GetWindow(fresh, GW_HWNDPREV) == high && GetWindow(fresh, GW_HWNDNEXT) == plain,
+       "a new window not just below the topmost band\n");
+    DestroyWindow(fresh);
     ok(move(high, HWND_NOTOPMOST) && !topmost(high), "SetWindowPos(HWND_NOTOPMOST)\n");
     DestroyWindow(plain);
     DestroyWindow(high);
@@ -131,6 +205,7 @@ static void test_thread_process(void)
 
 void entry_zorder(void)
 {
+    test_sibling_moves();
     test_topmost_band();
     test_band_moves();
     test_child_shown();

@@ -47,6 +47,9 @@ struct Series {
     std::vector<double> times;
 };
 
+/* The ratio of two series' medians: what the benchmarks print last. */
+inline double ratio(const Series &a, const Series &b) { return median(a.times) / median(b.times); }
+
 /* Times each series once, in the order given on even rounds and backwards
    on odd ones (ABBA), so that a drift of the machine's speed reaches every
    side alike. */

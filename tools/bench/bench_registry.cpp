@@ -39,6 +39,8 @@ static const char key_path[] = "Software\\VorqBench";
 static const char value_name[] = "Value";
 static const char value_text[] = "a value of some thirty characters";
 
+static std::u16string widen(const std::string &text) { return std::u16string(text.begin(), text.end()); }
+
 /* The floor: a connection of its own to the store's file, as the store
    opens it, and the row of the benchmark's value as the store keeps it
    (names and text in UTF-16). */
@@ -69,9 +71,7 @@ static bool open_floor(floor_connection &f)
 {
     if (!(f.db = open_store_file()))
         return false;
-    for (const char *c = value_text; *c; c++)
-        f.data += (char16_t)*c;
-    f.data += u'\0';
+    f.data = widen(value_text) + u'\0';
     sqlite3_stmt *find;
     static const char16_t bench[] = u"VORQBENCH", software[] = u"SOFTWARE";
     sqlite3_prepare_v2(f.db,
@@ -178,15 +178,12 @@ static void bench_registry(void)
         printf("round %2d: set %6.0f ns, upsert %6.0f ns, query %6.0f ns, select %6.0f ns\n", r, set.times.back(),
                upsert.times.back(), query.times.back(), select.times.back());
     }
-    printf("registry: set/upsert %.2f query/select %.2f\n", bench::median(set.times) / bench::median(upsert.times),
-           bench::median(query.times) / bench::median(select.times));
+    printf("registry: set/upsert %.2f query/select %.2f\n", bench::ratio(set, upsert), bench::ratio(query, select));
     sqlite3_finalize(f.upsert);
     sqlite3_finalize(f.select);
     sqlite3_close(f.db);
     RegCloseKey(key);
 }
-
-static std::u16string widen(const std::string &text) { return std::u16string(text.begin(), text.end()); }
 
 /* Makes n values or n subkeys in the key, rows as the store makes them,
    in one transaction on the store's file: through the registry functions,
@@ -291,9 +288,8 @@ static void bench_listing(void)
         printf("round %2d: values %4.0f ns, of 100k %4.0f ns; subkeys %4.0f ns, of 100k %4.0f ns a step\n", r,
                values.times.back(), many_values.times.back(), keys.times.back(), many_keys.times.back());
     }
-    printf("listing: values 100k/100 %.2f subkeys 100k/100 %.2f\n",
-           bench::median(many_values.times) / bench::median(values.times),
-           bench::median(many_keys.times) / bench::median(keys.times));
+    printf("listing: values 100k/100 %.2f subkeys 100k/100 %.2f\n", bench::ratio(many_values, values),
+           bench::ratio(many_keys, keys));
     RegCloseKey(small_values);
     RegCloseKey(large_values);
     RegCloseKey(small_keys);

@@ -92,23 +92,14 @@ static double time_direct(HWND hwnd)
     return sum ? t : 0;
 }
 
-static double time_same_thread(HWND hwnd)
+/* ns per SendMessage to the window, of count calls. */
+static double time_sends(HWND hwnd, int count)
 {
     LRESULT sum = 0;
     double start = now();
-    for (int i = 0; i < direct_calls; i++)
+    for (int i = 0; i < count; i++)
         sum += SendMessageA(hwnd, msg_work, i, 0);
-    double t = (now() - start) / direct_calls * 1e9;
-    return sum ? t : 0;
-}
-
-static double time_cross_thread(void)
-{
-    LRESULT sum = 0;
-    double start = now();
-    for (int i = 0; i < trips; i++)
-        sum += SendMessageA(worker_window, msg_work, i, 0);
-    double t = (now() - start) / trips * 1e9;
+    double t = (now() - start) / count * 1e9;
     return sum ? t : 0;
 }
 
@@ -146,16 +137,15 @@ static void bench_send(void)
         return;
     }
 
-    bench::Series direct{[&] { return time_direct(own); }}, same{[&] { return time_same_thread(own); }},
-        cross{time_cross_thread}, pong{time_ping_pong};
+    bench::Series direct{[&] { return time_direct(own); }}, same{[&] { return time_sends(own, direct_calls); }},
+        cross{[] { return time_sends(worker_window, trips); }}, pong{time_ping_pong};
     for (int r = 0; r < rounds; r++) {
         bench::abba_round(r, {&direct, &same, &cross, &pong});
         printf("round %2d: direct %6.1f ns, same-thread %6.1f ns, cross-thread %7.0f ns, ping-pong %7.0f ns\n", r,
                direct.times.back(), same.times.back(), cross.times.back(), pong.times.back());
     }
-    printf("send: same-thread/direct %.2f cross-thread/ping-pong %.2f\n",
-           bench::median(same.times) / bench::median(direct.times),
-           bench::median(cross.times) / bench::median(pong.times));
+    printf("send: same-thread/direct %.2f cross-thread/ping-pong %.2f\n", bench::ratio(same, direct),
+           bench::ratio(cross, pong));
     PostMessageA(worker_window, WM_CLOSE, 0, 0);
     WaitForSingleObject(thread, INFINITE);
     DestroyWindow(own);
@@ -218,9 +208,8 @@ static void bench_scale(void)
         printf("round %2d: create+destroy among 1k %6.2f us, among 10k %6.2f us; next over 1k %7.1f ns, over 10k %7.1f ns\n",
                r, small.times.back(), large.times.back(), short_walk.times.back(), long_walk.times.back());
     }
-    printf("scale: create+destroy 10k/1k %.2f next 10k/1k %.2f\n",
-           bench::median(large.times) / bench::median(small.times),
-           bench::median(long_walk.times) / bench::median(short_walk.times));
+    printf("scale: create+destroy 10k/1k %.2f next 10k/1k %.2f\n", bench::ratio(large, small),
+           bench::ratio(long_walk, short_walk));
 }
 
 const harness_test_entry test_table[] = {
